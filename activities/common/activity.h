@@ -1,0 +1,35 @@
+#pragma once
+
+#include "bridge/bridge.h"
+
+namespace activities {
+
+using namespace bridge;
+using namespace engine;
+
+/// Plays an effect on the shared sound manager.
+inline void PlaySound(const AudioClip& clip) { SoundManagerDravu::Instance->PlayAudioClip(clip); }
+
+/// What the manager of every activity does alike: Back, Home and the tutorial button.
+class Activity : public Component {
+ public:
+  /// Returns the child to the host.
+  void BackToVesk() { ReturnToHost(app()); }
+  /// Starts the scene afresh.
+  virtual void Home() { app().ReloadScene(); }
+  virtual void Tutorial() { app().host.ShowToast("Under Construction. Coming Soon!"); }
+
+  void Declare(Members& members) override { HANDLERS(BackToVesk, Home, Tutorial); }
+
+ protected:
+  void FixedUpdate() override;
+
+  /// The control that was pressed last.
+  Ref<Object> Selected() const { return app().events.selected; }
+
+  /// Reloads the scene with a note to skip the menu, which `TakeReplayFlag` then finds, once.
+  void ReloadForReplay(const std::string& key);
+  bool TakeReplayFlag(const std::string& key);
+};
+
+}  // namespace activities

@@ -1,0 +1,123 @@
+// What holds for every activity, and for every one that plays an exercise.
+#include <fstream>
+
+#include "engine/storage/files.h"
+#include "tools/testing/playthrough.h"
+
+namespace testing {
+namespace {
+
+std::string NameOf(const TestParamInfo<std::string>& info) {
+  std::string name = info.param;
+  std::ranges::replace(name, '-', '_');
+  return name;
+}
+
+struct EveryScene : Playthrough, WithParamInterface<std::string> {};
+INSTANTIATE_TEST_SUITE_P(, EveryScene, ValuesIn(Playthrough::Scenes()), NameOf);
+
+TEST_P(EveryScene, SurvivesAChildWhoPressesEverything) {
+  const auto database = engine::ReadFile(databaseFile);
+  for (seed = 1; seed <= 3; ++seed) {
+    Launch(GetParam());
+    Monkey(300);
+  }
+  EXPECT_TRUE(engine::ReadFile(databaseFile) == database) << "playing changed the host's database";
+}
+
+TEST_P(EveryScene, ReturnsToTheHost) {
+  Launch(GetParam());
+  Wait(3);
+  driver->Back();
+  EXPECT_EQ(driver->Quit(), GetParam() != "number-train");  // The one that ignores the key.
+  if (!driver->Quit()) Tap("HostBtn");
+  EXPECT_TRUE(driver->Quit());
+}
+
+TEST_P(EveryScene, FitsInASmallPackage) {
+  EXPECT_LE(std::filesystem::file_size(PackageOf(GetParam())), 3u << 20);
+}
+
+std::vector<std::string> Templates() {
+  auto scenes = Playthrough::Scenes();
+  std::erase_if(scenes, [](const auto& scene) { return Playthrough::SampleId(scene).empty(); });
+  return scenes;
+}
+
+struct EveryTemplate : EveryScene {
+  /// Presses on through the menus until the exercise is asked for.
+  void ExpectContentCard(const std::string& id, const std::string& reason) {
+    SCOPED_TRACE(reason);
+    Launch(GetParam(), id);
+    for (; seed < 2000 && (driver->Quit() || !CanPress("LeaveBtn")); ++seed) Monkey(1);
+    ASSERT_TRUE(Sees("CannotOpen/Card"));
+    EXPECT_GE(Logged(reason), 1);
+    Wait(100);  // Longer than a countdown that was left running.
+    CheckScreen("content-card");
+    Tap("LeaveBtn");
+    EXPECT_TRUE(driver->Quit());
+  }
+};
+INSTANTIATE_TEST_SUITE_P(, EveryTemplate, ValuesIn(Templates()), NameOf);
+
+TEST_P(EveryTemplate, ShowsTheContentCardWhenThereIsNothingToPlay) {
+  const std::string id = SampleId(GetParam());
+  ExpectContentCard("seven", "is not a whole number");
+  ExpectContentCard("999", "no question that can be played");
+  Sql("DROP TABLE ExerciseAnswers");
+  ExpectContentCard(id, "no such table");
+  std::ofstream(databaseFile) << std::string(5000, 'x');
+  ExpectContentCard(id, "not a database");
+  std::filesystem::remove(databaseFile);
+  ExpectContentCard(id, "Database file not exsist!");
+}
+
+TEST_P(EveryTemplate, SurvivesHostileContent) {
+  const auto everyText = [](const std::string& value) {
+    return fmt::format(
+        "UPDATE ExerciseQuestions SET Question = {0}, Instruction = {0}, ImagePath = NULL;"
+        "UPDATE ExerciseAnswers SET Answer = {0}, MatchingAnswer = {0}, Explanation = {0}",
+        value);
+  };
+  const auto count = [](int to) {
+    return fmt::format(
+        "WITH RECURSIVE n(i) AS (VALUES (1) UNION SELECT i + 1 FROM n WHERE i < {}) ", to);
+  };
+  std::ofstream(dataFolder / "damaged.png")
+      << engine::ReadFile(dataFolder / "pictures/owl.png")->substr(0, 200);
+  const auto original = engine::ReadFile(databaseFile).value();
+
+  for (const std::string& script : {
+           everyText("NULL") + ", CorrectAnswer = NULL, CorrectOrder = NULL",
+           everyText("3.5") + ", CorrectOrder = 'first', ImagePath = 7",
+           everyText("replace(hex(zeroblob(500)), '00', 'long word ')"),
+           everyText("'<b>{0} %s</link> 5 < 7'"),
+           everyText("'یہ ایک cat ہے'"),
+           everyText("CAST(x'61ff00c3e29820f0' AS TEXT)"),
+           std::string("UPDATE ExerciseQuestions SET ImagePath = '/missing.png';"
+                       "UPDATE ExerciseAnswers SET ImagePath = '/damaged.png', MatchingImagePath = "
+                       "'/../x'"),
+           std::string("DELETE FROM ExerciseAnswers"),
+           count(50) + "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, MatchingAnswer, "
+                       "CorrectAnswer)"
+                       " SELECT Id, 'w' || i, 'm' || i, i = 1 FROM n, ExerciseQuestions",
+           count(200) +
+               "INSERT INTO ExerciseQuestions (Id, ExerciseId, Question) SELECT 9000 + i, " +
+               SampleId(GetParam()) + ", 'the cat sat' FROM n;" + count(400) +
+               "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, MatchingAnswer, "
+               "CorrectAnswer, CorrectOrder)"
+               " SELECT 9000 + (i + 1) / 2, iif(i % 2, 'cat', 'sat'), 'hat', i % 2, 2 - i % 2 FROM "
+               "n",
+       }) {
+    SCOPED_TRACE(script.substr(0, 120));
+    ASSERT_TRUE(engine::ReplaceFile(databaseFile, original));
+    Sql("BEGIN;" + script + ";COMMIT");
+    Launch(GetParam());
+    Monkey(50);
+    ASSERT_THAT(driver->report.errors, IsEmpty());
+    ++seed;
+  }
+}
+
+}  // namespace
+}  // namespace testing

@@ -1,0 +1,47 @@
+// The two ways in which a manager, by deriving from one, controls the shared sound manager.
+#pragma once
+
+#include "activities/common/activity.h"
+
+namespace activities {
+
+inline AudioSource& SharedEffects() { return *SoundManagerDravu::Instance->soundAudioSource; }
+inline AudioSource& SharedMusic() { return *SoundManagerDravu::Instance->musicAudioSource; }
+
+/// On and off buttons; goes with the "settings" prefab.
+struct SoundSwitches {
+  Ref<Image> soundButton, musicButton;
+  Sprite audioOnSprite, audioOffSprite;
+  Sprite musicOnSprite, musicOffSprite;  ///< The audio pair serves when these are unset.
+
+  void UpdateSoundUI();
+  void UpdateMusicUI();
+  void SoundOnOffSwitching();
+  void MusicOnOffSwitching();
+
+  void Declare(Members& members) {
+    FIELDS(soundButton, musicButton, audioOnSprite, audioOffSprite);
+    OPTIONAL_FIELDS(musicOnSprite, musicOffSprite);
+    HANDLERS(SoundOnOffSwitching, MusicOnOffSwitching);
+  }
+};
+
+/// Volume sliders; goes with the "volume-settings" prefab.
+struct VolumeSliders {
+  Ref<Slider> soundSlider, musicSlider;
+
+  void UpdateSoundSlider() { soundSlider->SetValue(SharedEffects().volume); }
+  void UpdateMusicSlider() { musicSlider->SetValue(SharedMusic().volume); }
+  virtual void SoundSlider() { SharedEffects().volume = soundSlider->GetValue(); }
+  virtual void MusicSlider() { SharedMusic().volume = musicSlider->GetValue(); }
+
+  void Declare(Members& members) {
+    FIELDS(soundSlider, musicSlider);
+    HANDLERS(SoundSlider, MusicSlider);
+  }
+
+ protected:
+  ~VolumeSliders() = default;
+};
+
+}  // namespace activities

@@ -1,0 +1,177 @@
+#include "activities/sorting/common/bucket_board.h"
+
+#include "activities/sorting/common/free_spot.h"
+
+namespace activities {
+namespace {
+
+/// More would be too small to read or to hit.
+constexpr int kMostBuckets = 10;
+constexpr size_t kManyTokens = 15;
+
+/// Where a token's centre may be if all of it is to be seen.
+Rect OnScreen(const Object& token) {
+  return token.app.stage.GetView().Bounds().Inset(token.WorldRect().Size() * 0.54f);
+}
+
+void LayOn(const Ref<Object>& token, const Ref<Object>& panel) {
+  PutInto(token, panel);
+  token->SetPosition(OnScreen(*token).Clamp(token->Position()));
+}
+
+}  // namespace
+
+void PutInto(const Ref<Object>& object, const Ref<Object>& parent) {
+  object->SetParent(parent);
+  object->scale = Vec2(1);
+}
+
+void ShowName(const Ref<Object>& holder, const std::string& text) {
+  holder->Child<Label>("NameTxt")->text = text;
+  holder->Child("NameTxt")->SetActive(true);
+}
+
+void ShowName(const Ref<Object>& holder, const Sprite& picture) {
+  holder->Child<Image>("NameImg")->sprite = picture;
+  holder->Child("NameImg")->SetActive(true);
+}
+
+void BucketBoard::Validate() const {
+  Require(topPaddingInPercent >= 0 && topPaddingInPercent <= 100, "the padding is a percentage");
+}
+
+bool BucketBoard::PopulateBucketsQuestions() {
+  int buckets = 0;
+  const auto questions = exercise_.Load(app(), [&](const QuestionWithAnswers&) {
+    return ++buckets > kMostBuckets ? "there is no room for another bucket" : "";
+  });
+  if (questions.empty()) return false;
+  size_t tokens = 0;
+  for (const auto& question : questions) tokens += question.answers.size();
+  if (tokens == 0) {
+    ContentCard::Show(app(), "it has nothing to sort");
+    return false;
+  }
+
+  // A crowd of tokens is made smaller by scaling the panel, which still covers what it did.
+  const float scale = tokens > kManyTokens ? 0.75f : 1;
+  answerPanel->SetSize(answerPanel->Size() * answerPanel->scale / scale);
+  answerPanel->scale = Vec2(scale);
+
+  const Sprite picture = ChooseBucketSprite();
+  for (const auto& question : questions) CreateBucket(question, picture);
+  return true;
+}
+
+void BucketBoard::CreateBucket(const QuestionWithAnswers& question, const Sprite& picture) {
+  const Ref<Object> bucket = bucketPrefab->Clone(bucketPanel);
+  bucket->Child<Label>("IdTxt")->text = std::to_string(question.Id);
+  if (picture) bucket->Child<Image>("BucketImg")->sprite = picture;
+  bucket->Get<Button>()->onClick.AddListener([this] { OpenBucket(); });
+  if (HasText(question.ImagePath)) {
+    ShowName(bucket, Utility::LoadSpriteFromPersistent(app(), question.ImagePath));
+  } else {
+    ShowName(bucket, question.Question.value_or(""));
+  }
+  PopulateAnswers(question);
+  bucket->Get<Animator>()->Play("Bucket");
+}
+
+void BucketBoard::PopulateAnswers(const QuestionWithAnswers& question) {
+  for (const ExerciseAnswers& answer : question.answers) {
+    CreateToken(answer)->Child<Label>("IdTxt")->text = std::to_string(question.Id);
+  }
+}
+
+Ref<Object> BucketBoard::CreateToken(const ExerciseAnswers& answer) {
+  const bool pictured = HasText(answer.ImagePath);
+  const Ref<Object> token = ScatterToken(pictured ? imageTypeAnswerPrefab : textTypeAnswerPrefab);
+  if (pictured) {
+    ShowName(token, Utility::LoadSpriteFromPersistent(app(), answer.ImagePath));
+  } else {
+    ShowName(token, answer.Answer.value_or(""));
+  }
+  return token;
+}
+
+Ref<Object> BucketBoard::ScatterToken(const Ref<Object>& prefab) {
+  const Ref<Object> token = prefab->Clone(answerPanel);
+  Scatter(token);
+  return token;
+}
+
+std::pair<float, float> BucketBoard::Band() const {
+  return std::minmax({kScreenHeight / 2 - BandBelowMiddle(),
+                      kScreenHeight - kScreenHeight * topPaddingInPercent / 100});
+}
+
+Vec2 BucketBoard::RandomPositionOnScreen() {
+  const int x = app().random.Int(0, kScreenWidth);
+  const float y = app().random.Float(Band().first, Band().second);
+  return app().stage.GetView().ScreenToWorld({x, y});
+}
+
+void BucketBoard::Scatter(const Ref<Object>& token) {
+  constexpr float kElbowRoom = 1.08f;
+  std::vector<Rect> taken;
+  for (const auto& other : answerPanel->Children()) {
+    if (other != token) taken.push_back(other->WorldRect());
+  }
+  const View view = app().stage.GetView();
+  const Rect band{view.ScreenToWorld({0, Band().first}),
+                  view.ScreenToWorld({kScreenWidth, Band().second})};
+  token->SetPosition(NearestFreeSpot(RandomPositionOnScreen(),
+                                     token->WorldRect().Size() * kElbowRoom,
+                                     band.Intersect(OnScreen(*token)), taken));
+}
+
+void BucketBoard::AnswerHasDropped(Ref<Object> droppedAnswer, Ref<Object> droppedAnswerParent,
+                                   Ref<Object> containerOfDroppedAnswer) {
+  if (!containerOfDroppedAnswer) return;
+  const std::string& area = containerOfDroppedAnswer->name;
+  if (area == "BucketPrefab(Clone)") {
+    PutInto(droppedAnswer, containerOfDroppedAnswer->Child("AnswersContainer"));
+    BucketEffects(containerOfDroppedAnswer);
+    droppedAnswer->SetActive(false);
+  } else if (area == "AnswersPanel") {
+    LayOn(droppedAnswer, droppedAnswerParent);
+  } else if (area == "Background") {
+    PutInto(droppedAnswer, droppedAnswerParent);
+    Scatter(droppedAnswer);
+  } else {
+    PutInto(droppedAnswer, containerOfDroppedAnswer->Child("PopupAnswerContainer"));
+    Log("Dropped in Bucket popup!");
+  }
+  ExerciseCompleteChecking();
+}
+
+void BucketBoard::BucketEffects(const Ref<Object>& bucket) {
+  bucket->Get<Animator>()->Play("Bucket");
+  for (const auto& slot : bucket->Child("FakeAnswers")->Children()) {
+    if (!slot->Active()) return slot->SetActive(true);
+  }
+}
+
+void BucketBoard::ReturnDraggedToken() {
+  if (const Ref<Object> token = DragMe::Cancel(app())) LayOn(token, answerPanel);
+}
+
+void BucketBoard::OpenBucket() {
+  openedBucket = Selected();
+  for (const auto& token : openedBucket->Child("AnswersContainer")->Children()) {
+    token->SetActive(true);
+    PutInto(token, popupAnswersContainer);
+  }
+  bucketPopup->SetActive(true);
+}
+
+void BucketBoard::CloseBucket() {
+  for (const auto& token : popupAnswersContainer->Children()) {
+    token->SetActive(false);
+    PutInto(token, openedBucket->Child("AnswersContainer"));
+  }
+  bucketPopup->SetActive(false);
+  openedBucket = nullptr;
+}
+
+}  // namespace activities

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "activities/common/exercise.h"
+
+namespace activities {
+
+/// The board of bucket sorting: a bucket for each question and a token for each answer. Any token
+/// may go into any bucket; only the results tell right from wrong.
+class BucketBoard : public Activity {
+ public:
+  Ref<Object> bucketPrefab, textTypeAnswerPrefab, imageTypeAnswerPrefab;
+  Ref<Object> answerPanel, bucketPanel;  ///< They hold nothing but tokens and buckets.
+  Ref<Object> bucketPopup, popupAnswersContainer, submitBtn;
+  int topPaddingInPercent = 0;
+
+  virtual void OpenBucket();
+  virtual void CloseBucket();
+
+  void Declare(Members& members) override {
+    Activity::Declare(members);
+    FIELDS(bucketPrefab, textTypeAnswerPrefab, imageTypeAnswerPrefab, answerPanel, bucketPanel,
+           bucketPopup, popupAnswersContainer, submitBtn, topPaddingInPercent);
+    HANDLERS(CloseBucket);
+  }
+  void Validate() const override;
+
+ protected:
+  void OnEnable() override {
+    DragMe::objectDropped.Subscribe(this, &BucketBoard::AnswerHasDropped);
+  }
+  void OnDisable() override { DragMe::objectDropped.Unsubscribe(this); }
+
+  /// Builds the board. False when the exercise cannot be played.
+  virtual bool PopulateBucketsQuestions();
+  /// The picture of this game's buckets; null keeps the template's.
+  virtual Sprite ChooseBucketSprite() { return nullptr; }
+  /// A token of the right kind, showing the answer, somewhere on the answer panel.
+  virtual Ref<Object> CreateToken(const ExerciseAnswers& answer);
+  Ref<Object> ScatterToken(const Ref<Object>& prefab);
+
+  virtual void AnswerHasDropped(Ref<Object> droppedAnswer, Ref<Object> droppedAnswerParent,
+                                Ref<Object> containerOfDroppedAnswer);
+  virtual void BucketEffects(const Ref<Object>& bucket);
+  void ExerciseCompleteChecking() { submitBtn->SetActive(answerPanel->ChildCount() == 0); }
+  /// Takes the token out of the child's hand and lays it on the answer panel.
+  void ReturnDraggedToken();
+
+  /// How far below the middle of the screen tokens are scattered, in pixels.
+  virtual int BandBelowMiddle() const { return 100; }
+  /// Moves the token to a random point of the band, or the nearest one where it hides no other.
+  void Scatter(const Ref<Object>& token);
+
+  Ref<Object> openedBucket;
+
+ private:
+  void CreateBucket(const QuestionWithAnswers& question, const Sprite& picture);
+  void PopulateAnswers(const QuestionWithAnswers& question);
+  Vec2 RandomPositionOnScreen();
+  /// From the bottom of the band to its top, in pixels.
+  std::pair<float, float> Band() const;
+
+  Exercise exercise_;
+};
+
+/// Puts a token or a bucket under `parent` where it is, at the size it has there.
+void PutInto(const Ref<Object>& object, const Ref<Object>& parent);
+
+/// Shows the hidden label "NameTxt" or picture "NameImg" under `holder`.
+void ShowName(const Ref<Object>& holder, const std::string& text);
+void ShowName(const Ref<Object>& holder, const Sprite& picture);
+
+}  // namespace activities

@@ -1,0 +1,109 @@
+#include "activities/sorting/common/bucket_game.h"
+
+namespace activities {
+
+void BucketGame::SelectLevel(const std::string& isLevelState) {
+  if (isLevelState == "Easy") {
+    EasyLevel();
+  } else if (isLevelState == "Medium") {
+    MediumLevel();
+  } else if (isLevelState == "Hard") {
+    HardLevel();
+  } else {
+    return Log("Invalid level selected! Pls select the valid level.");
+  }
+  StartRoutine(StartGame());
+}
+
+Routine BucketGame::StartGame() {
+  GotoGamePlayCanvas();
+  co_await NextFrame();
+  playing_ = PopulateBucketsQuestions();
+  if (!playing_) StopClock();
+}
+
+void BucketGame::GotoGamePlayCanvas() {
+  bucketPanel->SetActive(true);
+  answerPanel->SetActive(true);
+  resultPanel->SetActive(false);
+  levelSelectionCanvas->SetEnabled(false);
+  gamePlayCanvas->SetEnabled(true);
+}
+
+void BucketGame::Update() {
+  if (Clock(app().time.delta) && std::exchange(playing_, false)) StartRoutine(TimeOut());
+}
+
+Routine BucketGame::TimeOut() {
+  ReturnDraggedToken();
+  submitBtn->SetActive(false);
+  popUp->Child("SubmitPopup")->SetActive(false);
+  ShowPopup("TimesRunOutPopup", true);
+  co_await Seconds(2);
+  CloseBucket();
+  MapBucketDataOnResultUI();
+  ShowPopup("TimesRunOutPopup", false);
+}
+
+void BucketGame::GameOver() {
+  if (!std::exchange(playing_, false)) return;
+  StopClock();
+  ReturnDraggedToken();
+  CloseBucket();
+  MapBucketDataOnResultUI();
+}
+
+void BucketGame::ShowPopup(std::string_view popupName, bool isActive) {
+  popUp->SetActive(isActive);
+  popUp->Child(popupName)->SetActive(isActive);
+}
+
+void BucketGame::MapBucketDataOnResultUI() {
+  resultPanel->SetActive(true);
+  for (const auto& bucket : bucketPanel->Children()) CreateResultBucket(bucket);
+  if (HasMissedBucket()) CreateBucketForMissingData();
+  bucketPanel->SetActive(false);
+  answerPanel->SetActive(false);
+  submitBtn->SetActive(false);  // Or the next game would open with it showing.
+}
+
+void BucketGame::CreateResultBucket(const Ref<Object>& bucket) {
+  const Ref<Object> result = bucketResultPrefab->Clone(resultContainer),
+                    copy = result->Child("Bucket");
+  const std::string id = bucket->Child<Label>("IdTxt")->text;
+  copy->Get<Image>()->sprite = bucket->Child<Image>("BucketImg")->sprite;
+  copy->Child<Label>("BucketId")->text = id;
+  if (bucket->Child("NameTxt")->Active()) ShowName(copy, bucket->Child<Label>("NameTxt")->text);
+  if (bucket->Child("NameImg")->Active()) ShowName(copy, bucket->Child<Image>("NameImg")->sprite);
+  for (const auto& token : bucket->Child("AnswersContainer")->Children()) {
+    ListToken(token, token->Child<Label>("IdTxt")->text == id, result);
+  }
+}
+
+void BucketGame::CreateBucketForMissingData() {
+  const Ref<Object> result = bucketResultPrefab->Clone(resultContainer);
+  result->Child<Image>("Bucket")->sprite = missedDataBucketSprite;
+  ShowName(result->Child("Bucket"), "You Missed!");
+  for (const auto& token : answerPanel->Children()) ListToken(token, false, result);
+}
+
+void BucketGame::ListToken(const Ref<Object>& token, bool right, const Ref<Object>& result) {
+  token->SetActive(true);
+  token->Get<DragMe>()->SetEnabled(false);
+  token->Child<Image>("RightWrongImg")->sprite = right ? rightSignSprite : wrongSignSprite;
+  token->Child("RightWrongImg")->SetActive(true);
+  PutInto(token, result->Child("BucketAnswerScroller/BucketAnswerContainer"));
+  token->SetAngle(0);
+}
+
+void BucketGame::Restart() {
+  StopClock();
+  currentTimeValue = 0;
+  clockTxt->text.clear();
+  resultContainer->DestroyChildren();
+  bucketPanel->DestroyChildren();
+  gamePlayCanvas->SetEnabled(false);
+  levelSelectionCanvas->SetEnabled(true);
+}
+
+}  // namespace activities

@@ -1,0 +1,193 @@
+#include "tools/testing/playthrough.h"
+
+namespace testing {
+namespace {
+
+using engine::kScreen;
+
+constexpr Vec2 kOpenGrass{1240, 680};  // Neither a bucket nor the answer panel.
+
+struct Sorting : Playthrough {
+  void Begin(const std::string& level) {
+    Launch("sorting");
+    Tap("PlayBtn");
+    Tap(level + "Btn");
+    Wait(0.6f);
+  }
+
+  std::vector<Seen> Tokens(const std::string& place) {
+    auto tokens = All(place + "/TextToken(Clone)");
+    std::ranges::copy(All(place + "/PictureToken(Clone)"), std::back_inserter(tokens));
+    return tokens;
+  }
+  Seen Bucket(int index) { return All("BucketPrefab(Clone)").at(index); }
+
+  /// The sample's questions are 101, 102 and 103.
+  void SortAll() {
+    for (const Seen& token : Tokens("AnswersPanel")) {
+      Drag(token,
+           Bucket(engine::ParseInt(token.object->Child<engine::Label>("IdTxt")->text) - 101));
+    }
+  }
+
+  /// Scrolled out of sight or not.
+  int Marks(const std::string& sprite) {
+    int marks = 0;
+    for (const auto& result : app().scene.Find("ResultContainer")->Children()) {
+      for (const auto& token :
+           result->Child("BucketAnswerScroller/BucketAnswerContainer")->Children()) {
+        marks += token->Child<engine::Image>("RightWrongImg")->sprite->name == sprite;
+      }
+    }
+    return marks;
+  }
+};
+
+TEST_F(Sorting, PlaysFromMenuToResultsAndAgain) {
+  Launch("sorting");
+  Wait(1);
+  CheckScreen("menu");
+  Tap("PlayBtn");
+  EXPECT_FALSE(Sees("HardBtn"));
+  Wait(0.7f);
+  CheckScreen("levels");
+  Tap("MediumBtn");
+  Wait(0.6f);
+  EXPECT_EQ(Text("ClockTxt"), "01:29");
+  EXPECT_EQ(Tokens("AnswersPanel").size(), 9u);
+  Drag(WithText("mango"), Bucket(2));
+  Wait(0.6f);
+  CheckScreen("play");
+  EXPECT_FALSE(Sees("SubmitBtn"));
+
+  SortAll();
+  Wait(0.6f);
+  CheckScreen("sorted");
+  Tap("SubmitBtn");
+  Tap("NotYetBtn");
+  Tap("SubmitBtn");
+  Wait(0.5f);
+  CheckScreen("confirm");
+  Tap("ConfirmBtn");
+  Wait(100);
+  CheckScreen("results");
+  EXPECT_EQ(Marks("right"), 8);
+  EXPECT_EQ(Marks("wrong"), 1);
+  EXPECT_FALSE(SeesText("You Missed!"));
+  EXPECT_EQ(Heard("win"), 1);
+
+  Tap("RestartBtn");
+  Tap("EasyBtn");
+  Wait(0.6f);
+  EXPECT_FALSE(Sees("Clock") || Sees("SubmitBtn"));
+  SortAll();
+  Tap("SubmitBtn");
+  Tap("ConfirmBtn");
+  EXPECT_EQ(Marks("right"), 9);
+}
+
+TEST_F(Sorting, AnOpenedBucketGivesItsTokensBack) {
+  Begin("Easy");
+  SortAll();
+  Tap(Bucket(0));
+  Wait(0.5f);
+  CheckScreen("bucket");
+  ASSERT_EQ(Tokens("PopupAnswerContainer").size(), 3u);
+  EXPECT_FALSE(CanPress("BucketPrefab(Clone)"));
+
+  Drag(WithText("mango").box.Center(), One("BucketContainer").box.At({0.1f, 0.5f}));
+  EXPECT_EQ(Logged("Dropped in Bucket popup!"), 1);
+  Drag(WithText("mango").box.Center(), {100, 300});
+  Tap("CloseBtn");
+  EXPECT_FALSE(Sees("SubmitBtn"));
+  EXPECT_NEAR(Tokens("AnswersPanel").at(0).box.Center().x, 100, 1);
+
+  Drag(WithText("mango"), Bucket(0));
+  EXPECT_TRUE(Sees("Slot4")) << "the slots count drops, not tokens";
+  EXPECT_TRUE(Sees("SubmitBtn"));
+}
+
+TEST_F(Sorting, TheTimeOutEndsADragAndMarksWhatWasMissed) {
+  Begin("Hard");
+  Drag(WithText("mango"), Bucket(0));
+  const Vec2 bucket = Bucket(1).box.Center();
+  driver->Down(WithText("rabbit").box.Center());
+  driver->Move(bucket);
+  WaitFor("TimesRunOutPopup/Card", 45);
+  CheckScreen("time-up");
+  Wait(1.9f);
+  EXPECT_FALSE(Sees("RestartBtn"));
+  Wait(0.2f);
+  driver->Move(bucket + 20.f);
+  driver->Up();
+  CheckScreen("missed");
+  EXPECT_TRUE(SeesText("You Missed!"));
+  EXPECT_EQ(Marks("right"), 1);
+  EXPECT_EQ(Marks("wrong"), 8);
+}
+
+TEST_F(Sorting, ResultsAreMadeOnceAndHoldTheTokensOfAnOpenBucket) {
+  Begin("Hard");
+  Tap("GiveUpBtn");
+  Wait(60);
+  EXPECT_EQ(All("BucketResultPrefab(Clone)/Bucket").size(), 4u);
+
+  Tap("RestartBtn");
+  Tap("HardBtn");
+  Wait(0.6f);
+  SortAll();
+  Tap(Bucket(1));
+  WaitFor("RestartBtn", 50);
+  EXPECT_EQ(Marks("right"), 9);
+}
+
+TEST_F(Sorting, ACrowdedBoardStaysOnScreen) {
+  Sql("INSERT INTO ExerciseQuestions (Id, ExerciseId, Question, ImagePath) VALUES"
+      " (104, 1, 'Things that we wear', ''), (105, 1, 'سبزیاں', NULL), (106, 1, 'Birds', "
+      "'/pictures/owl.png');"
+      "WITH RECURSIVE n(i) AS (VALUES (1) UNION SELECT i + 1 FROM n WHERE i < 21)"
+      " INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer) SELECT 104, 'jumper ' || i FROM "
+      "n");
+  Begin("Easy");
+  CheckScreen("crowded");
+  EXPECT_EQ(One("BucketPrefab(Clone)/NameImg").sprite, "owl");
+  Drag(Tokens("AnswersPanel").back().box.Center(), {0, 300});
+  Drag(Tokens("AnswersPanel").back().box.Center(), kOpenGrass);
+  ASSERT_EQ(Tokens("AnswersPanel").size(), 30u);
+  for (const Seen& token : Tokens("AnswersPanel")) {
+    EXPECT_EQ(token.box.Intersect(kScreen.Inset(Vec2(-0.1f))), token.box);
+    EXPECT_LT(token.box.Center().y, 461);
+  }
+
+  Tap("GiveUpBtn");
+  const Seen missed = All("BucketAnswerScroller").back();
+  const auto firstInView = Tokens("BucketAnswerContainer").front().object;
+  Drag(missed.box.At({0.5f, 0.8f}), missed.box.At({0.5f, 0}));
+  Wait(2);
+  CheckScreen("crowded-results");
+  EXPECT_NE(Tokens("BucketAnswerContainer").front().object, firstInView) << "the list scrolls";
+}
+
+TEST_F(Sorting, SoundSwitchesOutlastHome) {
+  Launch("sorting");
+  Tap("TutorialBtn");
+  EXPECT_THAT(driver->report.toasts, ElementsAre("Under Construction. Coming Soon!"));
+  Tap("SettingsBtn");
+  Tap("SoundBtn");
+  Wait(0.5f);
+  CheckScreen("settings");
+  const int clicks = Heard("click");
+  Tap("CloseBtn");
+  Tap("PlayBtn");
+  Tap("HomeBtn");
+  Tap("SettingsBtn");
+  EXPECT_EQ(Heard("click"), clicks);
+  EXPECT_EQ(One("SoundBtn").sprite, "Off");
+  EXPECT_EQ(One("MusicBtn").sprite, "On");
+  EXPECT_EQ(Heard("music/morning"), 1);
+  Tap("SoundBtn");
+  EXPECT_EQ(Heard("click"), clicks + 1);
+}
+
+}  // namespace
+}  // namespace testing

@@ -1,0 +1,115 @@
+#include "bridge/content/data_repository.h"
+
+#include <fmt/format.h>
+#include <strings.h>
+
+#include "bridge/shared/utility.h"
+#include "engine/app.h"
+#include "engine/storage/files.h"
+
+// Names in the SQL below come from the record classes alone; every value is bound. They stand in
+// brackets because SQLite takes a double-quoted name that is no column for a text.
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+const Column& KeyOf(const Columns& columns) {
+  const auto key = std::ranges::find(columns, "Id", &Column::name);
+  Require(key != columns.end(), "the record has no key");
+  return *key;
+}
+
+/// SQLite ignores the case of names.
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+}  // namespace
+
+void Repository::LoadDataFromNativeApp() {
+  const std::string name = app_->prefs.GetString(bridge::Utility::argumentsDatabaseName);
+  const std::string path = std::string(kHostDatabaseFolder) + name;
+  Log("Activity player database path: {}", path);
+  _connection.reset();
+  if (!IsPlainFileName(name) || !FileExists(path)) return Log("Database file not exsist!");
+  Log("Database file exsist!");
+  _connection.emplace(path);
+}
+
+void Repository::LoadFromStreaming() {
+  const auto target = app_->host.PersistentDataFolder() / kPackagedDatabase;
+  if (FileExists(target)) {
+    Log("File Exsist!");
+  } else {
+    Log("File Not Exsist !");
+    const auto bytes = ReadFile(app_->host.PackagedAssetsFolder() / kPackagedDatabase, SIZE_MAX);
+    Require(bytes && ReplaceFile(target, *bytes), "the packaged database cannot be copied");
+  }
+  _connection.emplace(target);
+}
+
+Database& Repository::Connection() {
+  Require(_connection.has_value(), "there is no database");
+  return *_connection;
+}
+
+Repository::Rows Repository::SelectActive(std::string_view column, const Cell& value) {
+  const std::string active = fmt::format("SELECT * FROM [{}] WHERE [Active] = 1", table_);
+  if (column.empty()) return Connection().Query(active);
+  return Connection().Query(fmt::format("{} AND [{}] IS ?", active, column), {value});
+}
+
+Repository::Rows Repository::SelectByKey(const Cell& key) {
+  Rows rows = Connection().Query(fmt::format("SELECT * FROM [{}] WHERE [Id] = ?", table_), {key});
+  if (rows.empty()) throw Error("{} has no row with that key", table_);
+  return rows;
+}
+
+int Repository::InsertRow(const Columns& columns, bool replace) {
+  const Column& key = KeyOf(columns);
+  const bool databaseGivesKey = !replace && std::holds_alternative<int*>(key.property);
+  std::vector<std::string_view> names;
+  std::vector<Cell> values;
+  for (const Column& column : columns) {
+    if (databaseGivesKey && &column == &key) continue;
+    names.push_back(column.name);
+    values.push_back(column.Get());
+  }
+  const int inserted = Connection().Execute(
+      fmt::format("INSERT {} INTO [{}] ([{}]) VALUES ({})", replace ? "OR REPLACE" : "", table_,
+                  fmt::join(names, "], ["), fmt::join(std::string(names.size(), '?'), ", ")),
+      values);
+  if (databaseGivesKey) key.Set(Connection().LastInsertedKey());
+  return inserted;
+}
+
+int Repository::UpdateRow(const Columns& columns) {
+  std::vector<std::string_view> names;
+  std::vector<Cell> values;
+  for (const Column& column : columns) {
+    names.push_back(column.name);
+    values.push_back(column.Get());
+  }
+  values.push_back(KeyOf(columns).Get());
+  return Connection().Execute(
+      fmt::format("UPDATE [{}] SET [{}] = ? WHERE [Id] = ?", table_, fmt::join(names, "] = ?, [")),
+      values);
+}
+
+int Repository::DeleteRow(const Columns& columns) {
+  return Connection().Execute(fmt::format("DELETE FROM [{}] WHERE [Id] = ?", table_),
+                              {KeyOf(columns).Get()});
+}
+
+void Repository::Fill(const Columns& columns, const Database::Row& row) {
+  for (const auto& [name, cell] : row) {
+    for (const Column& column : columns) {
+      if (SameName(column.name, name)) column.Set(cell);
+    }
+  }
+}
+
+}  // namespace content

@@ -1,0 +1,97 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/archive.h"
+#include "engine/storage/files.h"
+#include "tools/testing/playthrough.h"
+
+namespace testing {
+namespace {
+
+using nlohmann::json;
+
+constexpr char kScene[] =
+    "objects: [{name: Owl, Image: {sprite: emoji/owl}, AudioSource: {clip: pop}}]";
+
+struct Launching : Playthrough {
+  void Open(const std::filesystem::path& package, const std::string& scene = "test") {
+    LaunchWith(
+        {{"gameName", scene}, {"id", " 12x"}, {"gamePath", package}, {"databaseName", "a.db"}});
+    Wait(0.5f);
+  }
+};
+
+TEST_F(Launching, HandsOverOnceAndOpensTheScene) {
+  Open(Pack(kScene));
+  EXPECT_EQ(app().scene.Name(), "test");
+  auto log = driver->report.log;
+  EXPECT_EQ(std::erase(log, "No argument recieved from Android Native App!"), 7u);
+  EXPECT_THAT(log, ElementsAre(HasSubstr("started"), "has extra",
+                               "Argument recieved from Android Native App: test",
+                               "Native App is selected test game to run!", "Loading your Game!"));
+  const engine::Preferences stored(dataFolder / "preferences.json");
+  EXPECT_EQ(stored.GetString("argumentsGameId"), " 12x");
+  EXPECT_EQ(stored.GetString("argumentsDatabaseName"), "a.db");
+}
+
+TEST_F(Launching, StaysInTheStartSceneUntilBackWhenThereIsNothingToOpen) {
+  LaunchWith({});
+  Wait(0.5f);
+  EXPECT_FALSE(app().prefs.Has("argumentsGameId"));
+
+  Open(folder / "missing.scenepack");
+  EXPECT_EQ(Logged("Game file not exsist!"), 1);
+  EXPECT_EQ(app().prefs.GetString("argumentsGameId"), " 12x");
+
+  Open(Pack(kScene), "another");
+  EXPECT_EQ(Logged("no scene named"), 1);
+  EXPECT_EQ(app().scene.Name(), "start");
+  driver->Back();
+  EXPECT_TRUE(driver->Quit());
+}
+
+TEST_F(Launching, RefusesHostilePackages) {
+  const auto package = Pack(kScene);
+  const std::string bytes = engine::ReadFile(package).value();
+  const engine::Archive sound = engine::ReadArchive(package, SIZE_MAX);
+  const auto withFile = [&](const std::string& name, const std::string& contents) {
+    engine::Archive changed = sound;
+    changed[name] = contents;
+    engine::WriteArchive(package, changed);
+    return engine::ReadFile(package).value();
+  };
+  const auto withObjects = [&](const std::string& objects) {
+    return withFile("scene.json", R"({"name": "test", "objects": )" + objects + "}");
+  };
+  const auto repeated = [](const std::string& text, int times) {
+    std::string all;
+    while (times-- > 0) all += text;
+    return all;
+  };
+  const std::string picture = json::parse(sound.at("scene.json"))["sprites"]["emoji/owl"]["file"];
+
+  const std::map<std::string, std::string> cases{
+      {"truncated", bytes.substr(0, bytes.size() / 2)},
+      {"foreign", "just some text"},
+      {"huge entry", withFile("bomb", std::string(40 << 20, '\0'))},
+      {"not a picture", withFile(picture, "GIF89a")},
+      {"endless lists", withObjects(repeated("[", 200'000) + repeated("]", 200'000))},
+      {"endless children",
+       withObjects(repeated(R"([{"children":)", 50'000) + "[]" + repeated("}]", 50'000))},
+      {"too many objects", withObjects("[" + repeated("{},", 100'000) + "{}]")},
+      {"dangling",
+       withObjects(R"([{"components": [{"type": "ScrollView", "fields": {"content": "Gone"}}]}])")},
+      {"unknown asset",
+       withObjects(R"([{"components": [{"type": "Image", "fields": {"sprite": "x"}}]}])")},
+      {"not a number", withObjects(R"([{"at": "nan"}])")},
+  };
+  for (const auto& [name, contents] : cases) {
+    std::ofstream(package, std::ios::binary) << contents;
+    Open(package);
+    EXPECT_EQ(Logged("Failed to load the scene package!"), 1) << name;
+    EXPECT_EQ(Logged("no scene named"), 1) << name << ": the switch is asked for all the same";
+  }
+}
+
+}  // namespace
+}  // namespace testing

@@ -1,0 +1,71 @@
+#include "bridge/launch/talk_with_native_app.h"
+
+#include "bridge/shared/utility.h"
+#include "engine/scene/registry.h"
+#include "engine/storage/files.h"
+
+namespace bridge {
+
+using namespace engine;
+
+REGISTER(TalkWithNativeApp);
+
+void OpenStartScene(App& app) {
+  auto contents = std::make_unique<Object>(app, "");
+  contents->AddChild("Bridge")->Add<TalkWithNativeApp>();
+  app.scene.Replace("start", std::move(contents));
+}
+
+Routine LoadPackagedScene(App& app, std::filesystem::path package, std::string scene) {
+  if (!app.LoadPackage(package)) {
+    Log("Failed to load the scene package!");
+    co_await EndOfFrame();
+  }
+  app.LoadScene(scene);
+}
+
+void ReturnToHost(App& app) {
+  if (app.host.Kind() != PlatformKind::android || app.host.Quitting()) return;
+  Log("Activity player is closing!");
+  app.host.Quit();
+}
+
+Routine TalkWithNativeApp::SearchForRequiredGame() {
+  co_await Seconds(0.1f);
+  hasExtra = app().host.LaunchExtras().contains("gameName");
+  Log("Activity player has started!");
+}
+
+void TalkWithNativeApp::Update() {
+  if (!hasExtra) return Log("No argument recieved from Android Native App!");
+
+  Log("has extra");
+  extras = app().host.LaunchExtras();
+  argumentsGameName = extras["gameName"];
+  argumentsGameId = extras["id"];
+  argumentsGamePath = extras["gamePath"];
+  argumentsDatabaseName = extras["databaseName"];
+  selectedGameNameFromNativeApp = argumentsGameName;
+  app().prefs.SetString(Utility::argumentsDatabaseName, argumentsDatabaseName);
+  app().prefs.SetString(Utility::argumentsGameId, argumentsGameId);
+  Log("Argument recieved from Android Native App: {}", argumentsGameName);
+  SelectGame();
+  hasExtra = false;
+}
+
+void TalkWithNativeApp::FixedUpdate() {
+  if (app().input.BackHeld()) ReturnToHost(app());
+}
+
+void TalkWithNativeApp::SelectGame() {
+  if (!FileExists(argumentsGamePath)) return Log("Game file not exsist!");
+  Log("Native App is selected {} game to run!", selectedGameNameFromNativeApp);
+  Log("Loading your Game!");
+  StartRoutine(LoadFromMemoryAsync(selectedGameNameFromNativeApp));
+}
+
+Routine TalkWithNativeApp::LoadFromMemoryAsync(std::string gameName) {
+  return LoadPackagedScene(app(), argumentsGamePath, std::move(gameName));
+}
+
+}  // namespace bridge

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/graphics/sprite.h"
+#include "engine/scene/object.h"
+
+namespace bridge::Utility {
+
+// The preference keys under which the launch request is recorded.
+inline constexpr char argumentsGameId[] = "argumentsGameId";
+inline constexpr char argumentsDatabaseName[] = "argumentsDatabaseName";
+
+/// The picture at the persistent data folder followed directly by `spritePath`. Null when there is
+/// no such file, the path leads out of that folder, or the file is no sensible picture.
+engine::Sprite LoadSpriteFromPersistent(const engine::App& app,
+                                        const std::optional<std::string>& spritePath);
+
+/// The scene's resource "Data" + `spritePath` without its picture extension, or null.
+engine::Sprite LoadSpriteFromResources(const engine::App& app,
+                                       std::optional<std::string> spritePath);
+
+}  // namespace bridge::Utility

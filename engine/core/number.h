@@ -1,0 +1,35 @@
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+inline std::string_view Trim(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n\v\f";
+  const size_t first = text.find_first_not_of(kBlanks);
+  if (first == text.npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+/// The whole of `text` as a decimal number; surrounding blanks and a leading sign are allowed.
+template <class Number>
+std::optional<Number> TryParse(std::string_view text) {
+  text = Trim(text);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  Number number{};
+  const char* end = text.data() + text.size();
+  const auto [stop, problem] = std::from_chars(text.data(), end, number);
+  if (problem != std::errc() || stop != end) return std::nullopt;
+  return number;
+}
+
+inline int ParseInt(std::string_view text) {
+  if (const auto number = TryParse<int>(text)) return *number;
+  throw Error("\"{}\" is not a whole number", text);
+}
+
+}  // namespace engine

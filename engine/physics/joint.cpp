@@ -1,0 +1,73 @@
+#include "engine/app.h"
+#include "engine/physics/world.h"
+#include "engine/scene/registry.h"
+
+namespace engine {
+namespace {
+
+template <class Native>
+void TuneMotor(Native& joint, const MotorJoint& motor) {
+  joint.EnableMotor(motor.useMotor);
+  joint.SetMotorSpeed(glm::radians(motor.motorSpeed));
+  joint.SetMaxMotorTorque(std::abs(motor.maxMotorTorque));
+}
+
+}  // namespace
+
+REGISTER(HingeJoint);
+REGISTER(WheelJoint);
+
+Joint::~Joint() { Release(); }
+
+void Joint::Validate() const {
+  Require(object->Get<Rigidbody>() != connectedBody, "a joint needs two different bodies");
+}
+
+void Joint::Awake() { app().physics.GetWorld().joints.emplace_back(this); }
+
+void Joint::Sync() {
+  if (!Running()) return;
+  if (anchor != builtAnchor_) Release();
+  if (!joint_) {
+    Physics::World& world = app().physics.GetWorld();
+    b2Body& other = connectedBody ? connectedBody->Native() : *world.ground;
+    joint_ =
+        Create(world.native, object->Get<Rigidbody>()->Native(), other, object->ToWorld()(anchor));
+    joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
+    builtAnchor_ = anchor;
+  }
+  Tune(*joint_);
+}
+
+void Joint::Release() {
+  if (joint_) joint_->GetBodyA()->GetWorld()->DestroyJoint(joint_);
+  joint_ = nullptr;
+}
+
+b2Joint* HingeJoint::Create(b2World& world, b2Body& own, b2Body& other, Vec2 at) const {
+  b2RevoluteJointDef definition;
+  definition.Initialize(&own, &other, ToNative(at));
+  definition.collideConnected = enableCollision;
+  return world.CreateJoint(&definition);
+}
+
+void HingeJoint::Tune(b2Joint& joint) {
+  auto& hinge = static_cast<b2RevoluteJoint&>(joint);
+  TuneMotor(hinge, *this);
+  hinge.EnableLimit(useLimits);
+  hinge.SetLimits(glm::radians(limits.x), glm::radians(std::max(limits.x, limits.y)));
+}
+
+b2Joint* WheelJoint::Create(b2World& world, b2Body& own, b2Body& other, Vec2 at) const {
+  b2WheelJointDef definition;
+  definition.Initialize(&own, &other, ToNative(at), own.GetWorldVector({0, 1}));
+  definition.localAnchorB.SetZero();
+  definition.collideConnected = enableCollision;
+  b2LinearStiffness(definition.stiffness, definition.damping, frequency, dampingRatio, &own,
+                    &other);
+  return world.CreateJoint(&definition);
+}
+
+void WheelJoint::Tune(b2Joint& joint) { TuneMotor(static_cast<b2WheelJoint&>(joint), *this); }
+
+}  // namespace engine

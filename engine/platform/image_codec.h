@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/graphics/artwork.h"
+
+namespace engine {
+
+// All of these throw on failure. Only PNG and JPEG are pictures.
+
+/// Reads the header alone, so that an absurd picture is refused before it takes any memory.
+Vec2 MeasureImage(std::string_view bytes);
+Pixels DecodeImage(std::string_view bytes);
+/// Half as wide and half as high.
+Pixels Halve(const Pixels& pixels);
+void SavePng(const Pixels& opaque, const std::filesystem::path& file);
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include "engine/platform/renderer.h"
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+SDL_BlendMode Premultiplied() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect ToSdl(const Rect& rect) {
+  const glm::ivec2 min = glm::round(rect.min), max = glm::round(rect.max);
+  return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+/// Lays an upright quad's texels exactly on the window's pixels.
+void SnapToPixels(std::vector<SDL_Vertex>& quad, Vec2 texels) {
+  const SDL_FPoint topLeft = quad[0].position, topRight = quad[1].position,
+                   bottom = quad[2].position;
+  const bool trueToSize = std::abs(topRight.x - topLeft.x - texels.x) < 1.5f &&
+                          std::abs(bottom.y - topLeft.y - texels.y) < 1.5f;
+  if (!trueToSize || topLeft.y != topRight.y) return;
+  for (SDL_Vertex& vertex : quad) {
+    vertex.position = {std::round(topLeft.x) + vertex.tex_coord.x * texels.x,
+                       std::round(topLeft.y) + vertex.tex_coord.y * texels.y};
+  }
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window* window) : renderer_(sdl::Own(SDL_CreateRenderer(window, -1, 0))) {}
+
+Rect Renderer::Letterbox(Vec2 windowSize) {
+  const Vec2 ratio = windowSize / kScreenSize;
+  return Rect::Around(windowSize / 2.f, kScreenSize * std::min(ratio.x, ratio.y));
+}
+
+Vec2 Renderer::OutputSize() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  return {width, height};
+}
+
+bool Renderer::Draw(const DrawList& list) {
+  std::erase_if(cache_, [](const auto& entry) { return entry.second.artwork.expired(); });
+  const Rect box = Letterbox(OutputSize());
+  const float zoom = box.Size().y / kScreenHeight;
+  const Affine toWindow{{zoom, 0}, {0, -zoom}, {box.min.x, box.max.y}};
+
+  SDL_Renderer* renderer = renderer_.get();
+  const auto setColor = [&](Color c) {
+    SDL_SetRenderDrawColor(renderer, c.r * 255, c.g * 255, c.b * 255, 255);
+  };
+  const bool hasBars = box.Size() != OutputSize();
+  SDL_RenderSetClipRect(renderer, nullptr);
+  setColor(hasBars ? kInk : list.background);
+  SDL_RenderClear(renderer);
+  if (hasBars) {
+    const SDL_Rect screen = ToSdl(box);
+    setColor(list.background);
+    SDL_RenderFillRect(renderer, &screen);
+  }
+  // Without GL there is only ordinary blending, which darkens soft edges a little.
+  if (SDL_SetRenderDrawBlendMode(renderer, Premultiplied()) != 0) {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  }
+
+  sharp_ = true;
+  for (const auto& batch : list.batches) DrawBatch(list, batch, toWindow);
+  return sharp_;
+}
+
+void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch,
+                         const Affine& toWindow) {
+  if (batch.clip.Empty()) return;
+  vertices_.clear();
+  for (const auto& [position, rgba, uv] :
+       std::span(list.vertices).subspan(batch.first, batch.count)) {
+    const Vec2 at = toWindow(position);
+    vertices_.push_back({{at.x, at.y}, {rgba[0], rgba[1], rgba[2], rgba[3]}, {uv.x, uv.y}});
+  }
+
+  SDL_Texture* handle = nullptr;
+  if (batch.artwork) {
+    const Texture& texture = TextureFor(batch, batch.scale * toWindow.x.x);
+    if (!texture.handle) return;
+    if (batch.artwork->Scalable()) SnapToPixels(vertices_, texture.size);
+    handle = texture.handle.get();
+  }
+  const SDL_Rect clip = ToSdl(toWindow.Bounds(batch.clip));
+  SDL_RenderSetClipRect(renderer_.get(), &clip);
+  SDL_RenderGeometry(renderer_.get(), handle, vertices_.data(), vertices_.size(), nullptr, 0);
+}
+
+const Renderer::Texture& Renderer::TextureFor(const DrawList::Batch& batch, float scale) {
+  Cached& cached = cache_[batch.artwork.get()];
+  cached.artwork = batch.artwork;
+
+  if (!batch.artwork->Scalable()) {
+    // The smallest halving that need hardly be enlarged; shrinking more than twice would sparkle.
+    scale = std::exp2(std::clamp(std::ceil(std::log2(scale) - 0.1f), -3.f, 0.f));
+  } else {
+    // Text that is growing or shrinking makes do with its texture until it holds still.
+    scale = std::max(std::round(scale * 256), 1.f) / 256;
+    const bool still = std::exchange(cached.askedScale, scale) == scale;
+    if (!cached.textures.empty() && !cached.textures.contains(scale)) {
+      const auto& [madeScale, made] = *cached.textures.begin();
+      if (!still && scale < madeScale * 1.3f) return sharp_ = false, made;
+      cached.textures.clear();
+    }
+  }
+
+  const auto [entry, isNew] = cached.textures.try_emplace(scale);
+  if (isNew) entry->second = Upload(*batch.artwork, scale);
+  return entry->second;
+}
+
+Renderer::Texture Renderer::Upload(const Artwork& artwork, float scale) try {
+  const Pixels pixels = artwork.Render(scale);
+  auto handle = sdl::Own(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
+  SDL_UpdateTexture(handle.get(), nullptr, pixels.data.data(), pixels.width * 4);
+  SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
+  if (SDL_SetTextureBlendMode(handle.get(), Premultiplied()) != 0) {
+    SDL_SetTextureBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
+  }
+  return {std::move(handle), {pixels.width, pixels.height}};
+} catch (const Error& fault) {
+  Log("A picture cannot be shown: {}", fault.what());
+  return {};
+}
+
+Pixels Renderer::ReadPixels() {
+  const glm::ivec2 size = OutputSize();
+  Pixels pixels{size.x, size.y, std::vector<uint32_t>(static_cast<size_t>(size.x) * size.y)};
+  SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data.data(),
+                       size.x * 4);
+  return pixels;
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/graphics/artwork.h"
+
+using PangoLayout = struct _PangoLayout;
+
+namespace engine {
+
+/// `left` and `right` swap for text that reads from right to left.
+enum class Align { left, center, right };
+inline auto EnumNames(Align) { return std::array{"left", "center", "right"}; }
+
+enum class VerticalAlign { top, middle, bottom };
+inline auto EnumNames(VerticalAlign) { return std::array{"top", "middle", "bottom"}; }
+
+struct TextStyle {
+  float fontSize = 32;
+  float minFontSize = 16;
+  bool bold = true;
+  Align align = Align::center;
+  VerticalAlign verticalAlign = VerticalAlign::middle;
+  Color color = kInk;
+  float outline = 0;
+  Color outlineColor = kInk;
+  bool operator==(const TextStyle&) const = default;
+};
+
+/// Text shaped, wrapped and shrunk to fit a box whose bottom left corner is the origin. What does
+/// not fit even at the smallest size is cut off with an ellipsis. It is never read as markup.
+class TextBlock final : public Artwork {
+ public:
+  TextBlock(std::string_view text, const TextStyle& style, Vec2 box);
+
+  /// What the letters and their outline cover.
+  Rect Bounds() const { return bounds_; }
+  bool Clipped() const { return clipped_; }
+
+  Pixels Render(float scale) const override;
+  bool Scalable() const override { return true; }
+
+ private:
+  void SetFontSize(float size);
+  bool Fits(float size, Vec2 box);
+  float ShrinkToFit(Vec2 box);
+
+  TextStyle style_;
+  std::unique_ptr<PangoLayout, void (*)(void*)> layout_;
+  bool arabic_ = false;
+  Vec2 topLeft_{0};
+  Rect bounds_;
+  bool clipped_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// `text` with whatever is not UTF-8 turned into replacement characters.
+std::string ValidUtf8(std::string_view text);
+
+/// The letters of `text` as a reader counts them: an accent stays with its letter.
+std::vector<std::string> SplitLetters(std::string_view text);
+
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+
+}  // namespace engine

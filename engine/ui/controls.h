@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/scene/actions.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
+
+namespace engine {
+
+class Button : public Widget, public PointerListener {
+ public:
+  Actions onClick;
+  Actions onDown, onUp;  ///< For a control that is held, such as a pedal.
+  bool interactable = true;
+  float disabledOpacity = 0.55f;
+  float pressedScale = 0.94f;
+
+  void Declare(Members& members) override {
+    OPTIONAL_FIELDS(onClick, onDown, onUp, interactable, disabledOpacity, pressedScale);
+  }
+  void Validate() const override { Require(pressedScale > 0, "a pressed button must be seen"); }
+  bool Place(Placement& placement) const override;
+  bool Interactable() const override { return interactable; }
+  void OnPointerDown(const PointerEvent&) override;
+  void OnPointerUp(const PointerEvent&) override;
+  void OnClick(const PointerEvent&) override;
+
+ protected:
+  void OnDisable() override { held_ = false; }
+
+ private:
+  bool held_ = false;
+};
+
+/// A value from 0 to 1, set by touching anywhere along its object's width.
+class Slider final : public Widget, public PointerListener, public DragListener {
+ public:
+  Ref<Object> fill;    ///< Its right anchor follows the value.
+  Ref<Object> handle;  ///< Both of its anchors do, across its parent.
+  Actions onValueChanged;
+
+  float GetValue() const { return value; }
+  void SetValue(float to);
+
+  void Declare(Members& members) override {
+    FIELDS(fill, handle);
+    OPTIONAL_FIELDS(value, onValueChanged);
+  }
+  void Arrange() override;
+  void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
+  void OnDrag(const PointerEvent& event) override;
+
+ private:
+  float value = 1;
+};
+
+/// A masked window onto `content`, which the finger drags and flings. Content that fits stays put.
+class ScrollView final : public Mask, public DragListener {
+ public:
+  Ref<Object> content;
+  bool horizontal = false;  ///< It scrolls along one axis only.
+
+  void ScrollToStart();
+
+  void Declare(Members& members) override {
+    FIELDS(content);
+    OPTIONAL_FIELDS(horizontal);
+  }
+  void Validate() const override {
+    Require(content->Parent() == object, "content must be a child");
+  }
+  void Arrange() override;
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent&) override { held_ = false; }
+  void OnCancelDrag() override { held_ = false; }
+
+ protected:
+  void Update() override;
+
+ private:
+  int Axis() const { return horizontal ? 0 : 1; }
+
+  bool held_ = false;
+  float finger_ = 0;  // Along the axis, in this object's space.
+  float moved_ = 0;   // By the finger in this frame.
+  float velocity_ = 0;
+};
+
+}  // namespace engine

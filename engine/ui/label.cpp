@@ -1,0 +1,31 @@
+#include "engine/ui/label.h"
+
+#include "engine/scene/registry.h"
+
+namespace engine {
+
+REGISTER(Label);
+
+void Label::Draw(Painter& painter, const Placement& placement) {
+  if (text.empty() || color.a <= 0) return;
+  if (placement.toScreen.Bounds(placement.rect).Intersect(placement.clip).Empty()) return;
+  const Rect inked = Block()->Bounds();
+  painter.Quad({inked.min + placement.rect.min, inked.max + placement.rect.min},
+               kWhite.Faded(color.a), block_);
+}
+
+const std::shared_ptr<const TextBlock>& Label::Block() {
+  const Color opaque{color.r, color.g, color.b};  // So that a fade needs no new texture.
+  const TextStyle style{fontSize,      minFontSize, bold,    align,
+                        verticalAlign, opaque,      outline, outlineColor};
+  const Vec2 size = object->Size();
+  if (!block_ || text != blockText_ || style != blockStyle_ || size != blockSize_) {
+    block_ = std::make_shared<TextBlock>(text, style, size);
+    blockText_ = text;
+    blockStyle_ = style;
+    blockSize_ = size;
+  }
+  return block_;
+}
+
+}  // namespace engine

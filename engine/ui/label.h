@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/graphics/widget.h"
+#include "engine/text/text_block.h"
+
+namespace engine {
+
+/// Shows `text` literally, wrapped and shrunk to fit its object's rectangle. Sizes are in that
+/// object's units, so in the world a label sits on a world canvas or a scaled-down object.
+class Label : public Graphic {
+ public:
+  Label() { color = kInk; }
+
+  std::string text;
+  float fontSize = 32;
+  float minFontSize = 16;
+  bool bold = true;
+  Align align = Align::center;
+  VerticalAlign verticalAlign = VerticalAlign::middle;
+  float outline = 0;
+  Color outlineColor = kInk;
+
+  /// Whether the end of the text is cut off.
+  bool Clipped() { return !text.empty() && Block()->Clipped(); }
+
+  void Declare(Members& members) override {
+    Graphic::Declare(members);
+    OPTIONAL_FIELDS(text, fontSize, minFontSize, bold, align, verticalAlign, outline, outlineColor);
+  }
+  void Validate() const override { Require(outline >= 0 && outline <= 100, "absurd outline"); }
+  void Draw(Painter& painter, const Placement& placement) override;
+
+ private:
+  /// Laid out anew only when something that it depends on has changed.
+  const std::shared_ptr<const TextBlock>& Block();
+
+  std::shared_ptr<const TextBlock> block_;
+  std::string blockText_;
+  TextStyle blockStyle_;
+  Vec2 blockSize_{0};
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "player/player.h"
+
+int main(int argc, char** argv) try {
+  player::Player player(player::ParseArguments(argc, argv, false));
+  while (player.Frame()) {
+  }
+} catch (const std::exception& fault) {
+  fmt::print(stderr, "The player cannot run: {}.\n", fault.what());
+  return 1;
+}

@@ -1,0 +1,107 @@
+#include "tools/drive/driver.h"
+
+#include "bridge/launch/talk_with_native_app.h"
+#include "engine/platform/image_codec.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+
+namespace drive {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+Vec2 Flip(Vec2 point) { return {point.x, kScreenHeight - point.y}; }
+
+/// Whether `object` reacts to a press that lands on `hit`.
+bool Reacts(const Object& object, Ref<Object> hit) {
+  while (hit && !ListensToPointer(*hit)) hit = hit->Parent();
+  if (hit.Pointer() != &object) return false;
+  return std::ranges::none_of(object.Components(), [](const auto& component) {
+    const auto* listener = dynamic_cast<const PointerListener*>(component.get());
+    return listener && !listener->Interactable();
+  });
+}
+
+}  // namespace
+
+void Driver::Host::ShowToast(const std::string& text) {
+  report.toasts.push_back(text);
+  DesktopHost::ShowToast(text);
+}
+
+Speaker::Voice Driver::Speaker::Play(const AudioClip& clip, float volume, bool) {
+  if (volume > 0) report.sounds.push_back(clip->name);
+  return 0;
+}
+
+Driver::Driver(const player::Launch& launch)
+    : capture_([this](LogLevel level, std::string_view line) {
+        (level == LogLevel::error ? report.errors : report.log).emplace_back(line);
+      }),
+      host_(launch, report),
+      app_(host_, speaker_, launch.seed, launch.today) {
+  bridge::OpenStartScene(app_);
+}
+
+void Driver::Wait(float seconds) {
+  for (long frames = std::lround(seconds * kFramesPerSecond); frames > 0 && !Quit(); --frames)
+    Frame();
+}
+
+void Driver::Back() {
+  app_.input.FeedBack(true);
+  Wait(0.1f);
+  app_.input.FeedBack(false);
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+  if (!window_) window_.emplace(Window::Kind::offscreen);
+  DrawList list;
+  app_.Draw(list);
+  SavePng(window_->Capture(list), file);
+}
+
+std::vector<Seen> Driver::Look() {
+  const auto items = app_.stage.Items();
+  std::vector<Seen> all;
+  for (const Stage::Item& item : items) {
+    const Placement& placement = item.placement;
+    const Rect box = placement.toScreen.Bounds(item.Bounds());
+    const bool visible = placement.opacity > 0 && item.graphic && item.graphic->color.a > 0;
+    if (box.Intersect(placement.clip).Empty() || !(visible || item.catchesPointer)) continue;
+
+    // An object with two graphics is still one thing.
+    if (all.empty() || all.back().object.Pointer() != item.object) {
+      Seen& seen = all.emplace_back();
+      seen.object = item.object;
+      seen.path = item.object->Path();
+      seen.box = {Flip(box.At({0, 1})), Flip(box.At({1, 0}))};
+      seen.control =
+          item.catchesPointer && Reacts(*item.object, Stage::Raycast(items, box.Center()));
+    }
+    if (auto* label = dynamic_cast<Label*>(item.graphic)) {
+      all.back().text = label->text;
+      all.back().clipped = label->Clipped();
+    } else if (const auto* image = dynamic_cast<Image*>(item.graphic); image && image->sprite) {
+      all.back().sprite = image->sprite->name;
+    }
+  }
+  return all;
+}
+
+void Driver::Frame() {
+  if (Quit()) return;
+  app_.Frame(1.f / kFramesPerSecond, nullptr);
+  if (Quit()) app_.Shutdown();
+}
+
+void Driver::Touch(Input::Touch::Kind kind, Vec2 at) {
+  finger_ = at;
+  app_.input.Feed(kind, Flip(at));
+  Frame();
+}
+
+}  // namespace drive

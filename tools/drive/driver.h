@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/app.h"
+#include "engine/platform/desktop_host.h"
+#include "engine/platform/window.h"
+#include "player/arguments.h"
+
+namespace drive {
+
+/// What has happened.
+struct Report {
+  std::vector<std::string> errors, log, sounds, toasts;
+};
+
+/// Something on screen. Coordinates here are pixels from the top left.
+struct Seen {
+  engine::Ref<engine::Object> object;
+  std::string path;
+  engine::Rect box;
+  std::optional<std::string> text, sprite;
+  bool clipped = false;  ///< Its text does not fit.
+  bool control = false;  ///< A press at its centre reaches it, and it reacts.
+};
+
+/// The player on a virtual clock, with no display or sound device.
+class Driver {
+ public:
+  explicit Driver(const player::Launch& launch);
+
+  void Wait(float seconds);
+  // The finger; one frame each.
+  void Down(engine::Vec2 at) { Touch(engine::Input::Touch::down, at); }
+  void Move(engine::Vec2 to) { Touch(engine::Input::Touch::move, to); }
+  void Up() { Touch(engine::Input::Touch::up, finger_); }
+  void Back();
+  void Shot(const std::filesystem::path& file);
+  /// Back to front.
+  std::vector<Seen> Look();
+
+  bool Quit() const { return host_.Quitting(); }
+  engine::App& app() { return app_; }
+
+  Report report;
+
+ private:
+  struct Host final : engine::DesktopHost {
+    Host(const player::Launch& launch, Report& report)
+        : DesktopHost(launch.extras, launch.dataFolder), report(report) {}
+    void ShowToast(const std::string& text) override;
+    Report& report;
+  };
+  struct Speaker final : engine::Speaker {
+    explicit Speaker(Report& report) : report(report) {}
+    Voice Play(const engine::AudioClip& clip, float volume, bool loop) override;
+    Report& report;
+  };
+
+  void Frame();
+  void Touch(engine::Input::Touch::Kind kind, engine::Vec2 at);
+
+  engine::LogCapture capture_;
+  Host host_;
+  Speaker speaker_{report};
+  engine::App app_;
+  std::optional<engine::Window> window_;
+  engine::Vec2 finger_{0};
+};
+
+}  // namespace drive

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/audio/clip.h"
+#include "tools/pack/cache.h"
+
+namespace pack {
+
+/// Renders the sound `name` to Ogg, from whichever of these there is:
+///
+///   sounds/<name>.abc   a tune, played by FluidSynth
+///   sounds/<name>.sox   layers to be mixed, each a line of sox effects that begins with "synth"
+///   sounds/<name>.say   words, spoken by Flite
+///
+/// Effects and voices are made equally loud. A comment "loop: SECONDS" in the source makes a quiet,
+/// seamless loop of that length.
+engine::ClipData RenderSound(Sources& sources, const Cache& cache, const std::string& name);
+
+}  // namespace pack

@@ -1,0 +1,248 @@
+#include "tools/testing/playthrough.h"
+
+#include <fstream>
+
+#include "tools/pack/packer.h"
+
+namespace testing {
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+constexpr float kSmallestControl = 63.5f;
+
+bool Named(const Seen& seen, const std::string& name) {
+  return seen.path == name || seen.path.ends_with("/" + name);
+}
+
+}  // namespace
+
+std::vector<std::string> Playthrough::Scenes() {
+  std::vector<std::string> scenes;
+  for (const fs::path& file : fs::recursive_directory_iterator(PROJECT_FOLDER "/activities")) {
+    if (file.filename() == "scene.yaml") scenes.push_back(file.parent_path().filename());
+  }
+  std::ranges::sort(scenes);
+  return scenes;
+}
+
+std::string Playthrough::SampleId(const std::string& scene) {
+  std::ifstream ids(PROJECT_FOLDER "/sample/exercise-ids.txt");
+  for (std::string name, id; ids >> name >> id;) {
+    if (name == scene) return id;
+  }
+  return "";
+}
+
+Playthrough::Playthrough() {
+  std::string pattern = fs::temp_directory_path() / "playthrough-XXXXXX";
+  folder = mkdtemp(pattern.data());
+  dataFolder = folder / "files";
+  databaseFile = folder / content::kHostDatabaseFolder / "sample.db";
+  fs::copy(BUILD_FOLDER "/sample", folder, fs::copy_options::recursive);
+  fs::remove(dataFolder / "preferences.json");
+  fs::remove(folder / "Player.txt");
+  fs::current_path(folder);
+}
+
+Playthrough::~Playthrough() {
+  Finish();
+  fs::current_path(previousFolder_);
+  fs::remove_all(folder);
+}
+
+void Playthrough::Finish() {
+  if (!driver) return;
+  auto& errors = driver->report.errors;
+  errors.erase(std::unique(errors.begin(), errors.end()), errors.end());
+  EXPECT_THAT(errors, IsEmpty());
+  driver.reset();
+}
+
+fs::path Playthrough::PackageOf(const std::string& scene) {
+  return BUILD_FOLDER "/packages/" + scene + ".scenepack";
+}
+
+void Playthrough::Launch(const std::string& scene, std::optional<std::string> id) {
+  LaunchWith({{"gameName", scene},
+              {"id", id.value_or(SampleId(scene))},
+              {"gamePath", PackageOf(scene)},
+              {"databaseName", "sample.db"}});
+  WaitUntil([&] { return app().scene.Name() == scene; }, 1);
+  Wait(kFrame);
+}
+
+fs::path Playthrough::Pack(const std::string& yaml) {
+  const fs::path source = folder / "test/scene.yaml", package = folder / "test.scenepack";
+  fs::create_directories(source.parent_path());
+  std::ofstream(source) << yaml;
+  pack::Sources sources(PROJECT_FOLDER, source.parent_path());
+  WriteArchive(package, pack::PackScene(sources, pack::Cache(CACHE_FOLDER), source));
+  return package;
+}
+
+void Playthrough::LaunchSource(const std::string& yaml) {
+  Finish();
+  LaunchWith({{"gameName", "test"}, {"gamePath", Pack(yaml)}, {"databaseName", "sample.db"}});
+  WaitUntil([&] { return app().scene.Name() == "test"; }, 1);
+  Wait(kFrame);
+}
+
+void Playthrough::LaunchWith(Host::Extras extras) {
+  Finish();
+  extras_ = std::move(extras);
+  driver = std::make_unique<drive::Driver>(player::Launch{extras_, dataFolder, seed, today});
+}
+
+void Playthrough::Sql(const std::string& script) { Database(databaseFile).RunScript(script); }
+
+void Playthrough::WaitUntil(const std::function<bool()>& done, float seconds) {
+  for (float waited = 0; !done(); waited += kFrame) {
+    if (waited > seconds) throw Error("still waiting after {} s", seconds);
+    Wait(kFrame);
+  }
+}
+
+void Playthrough::WaitFor(const std::string& name, float seconds) try {
+  WaitUntil([&] { return Sees(name); }, seconds);
+} catch (const Error&) {
+  throw Error("{} did not appear within {} s", name, seconds);
+}
+
+void Playthrough::Tap(const std::string& name) {
+  for (float waited = 0; waited < 5; waited += kFrame) {
+    for (const Seen& seen : All(name)) {
+      if (!seen.control) continue;
+      // It must hold still for a frame, or the finger would come down behind it.
+      Wait(kFrame);
+      for (const Seen& now : All(name)) {
+        if (now.object == seen.object && now.control &&
+            glm::distance(now.box.min, seen.box.min) < 8)
+          return Tap(now);
+      }
+      break;
+    }
+    Wait(kFrame);
+  }
+  throw Error("{} cannot be pressed", name);
+}
+
+void Playthrough::TapAt(Vec2 point) {
+  driver->Down(point);
+  driver->Up();
+}
+
+void Playthrough::Drag(Vec2 from, Vec2 to) {
+  constexpr int kSteps = 6;
+  driver->Down(from);
+  for (int step = 1; step <= kSteps; ++step) driver->Move(glm::mix(from, to, 1.f * step / kSteps));
+  driver->Up();
+}
+
+void Playthrough::Monkey(int steps) {
+  Random random(seed);
+  const auto hasControl = [&] { return std::ranges::any_of(driver->Look(), &Seen::control); };
+  for (int step = 0; step < steps && driver->report.errors.empty(); ++step) {
+    if (driver->Quit()) LaunchWith(extras_);
+    for (int waits = 0; !hasControl() && !driver->Quit(); ++waits) {
+      if (waits == 150) throw Error("nothing can be pressed after step {} of seed {}", step, seed);
+      Wait(0.2f);
+    }
+    MonkeyStep(random);
+  }
+}
+
+void Playthrough::MonkeyStep(Random& random) {
+  const auto anywhere = [&] {
+    return Vec2{random.Float(0, kScreenWidth), random.Float(0, kScreenHeight)};
+  };
+  // Leaving is rare, or no game would ever get far.
+  const bool mayLeave = random.Int(0, 30) == 0;
+  std::vector<Vec2> controls;
+  for (const Seen& seen : driver->Look()) {
+    const bool leaves = Named(seen, "HomeBtn") || Named(seen, "HostBtn") || Named(seen, "LeaveBtn");
+    if (seen.control && (mayLeave || !leaves)) controls.push_back(seen.box.Center());
+  }
+  const auto control = [&] { return controls.empty() ? anywhere() : random.Pick(controls); };
+
+  const Vec2 at = control();
+  switch (random.Int(0, 10)) {
+    case 0:
+      return TapAt(anywhere());
+    case 1:
+      return Drag(at, anywhere());
+    case 2:
+    case 3:
+      return Drag(at, control());
+    case 4:
+      for (int taps = 0; taps < 3; ++taps) TapAt(at);
+      return;
+    case 5:
+      driver->Down(at);
+      driver->Move(anywhere());
+      Wait(random.Float(0, 4));
+      return driver->Up();
+    case 6:
+      return Wait(random.Float(0, 2));
+    default:
+      TapAt(at);
+      return Wait(random.Float(0, 0.3f));
+  }
+}
+
+std::vector<Seen> Playthrough::All(const std::string& name) {
+  auto all = driver->Look();
+  std::erase_if(all, [&](const Seen& seen) { return !Named(seen, name); });
+  return all;
+}
+
+Seen Playthrough::One(const std::string& name) {
+  const auto all = All(name);
+  if (all.empty()) throw Error("{} is not on screen", name);
+  return all.back();
+}
+
+Seen Playthrough::WithText(const std::string& text) {
+  const auto all = driver->Look();
+  const auto found =
+      std::find_if(all.rbegin(), all.rend(), [&](const Seen& seen) { return seen.text == text; });
+  if (found == all.rend()) throw Error("\"{}\" is not on screen", text);
+  return *found;
+}
+
+bool Playthrough::SeesText(const std::string& text) {
+  return std::ranges::any_of(driver->Look(), [&](const Seen& seen) { return seen.text == text; });
+}
+
+bool Playthrough::CanPress(const std::string& name) {
+  return std::ranges::any_of(All(name), &Seen::control);
+}
+
+int Playthrough::Heard(const std::string& sound) const {
+  return std::ranges::count(driver->report.sounds, sound);
+}
+
+int Playthrough::Logged(const std::string& partOfLine) const {
+  return std::ranges::count_if(driver->report.log, [&](const std::string& line) {
+    return line.find(partOfLine) != line.npos;
+  });
+}
+
+void Playthrough::CheckScreen(const std::string& name) {
+  for (const Seen& seen : driver->Look()) {
+    EXPECT_FALSE(seen.clipped) << name << ": the text of " << seen.path << " is cut off";
+    if (!seen.control) continue;
+    const Vec2 reachable = seen.box.Intersect(kScreen).Size();
+    EXPECT_GE(std::min(reachable.x, reachable.y), kSmallestControl) << name << ": " << seen.path;
+  }
+  if (const char* shots = std::getenv("SHOTS")) {
+    const fs::path into = previousFolder_ / shots;
+    fs::create_directories(into);
+    driver->Shot(into / fmt::format("{}-{}.png", app().scene.Name(), name));
+  }
+}
+
+}  // namespace testing

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "bridge/bridge.h"
+#include "tools/drive/driver.h"
+
+namespace testing {
+
+using drive::Seen;
+using engine::Vec2;
+
+/// Plays a package through the real launch road, by finger, on a copy of the sample host that is
+/// the test's own. Any error caught at a hook fails the test.
+///
+/// Things on screen are named by the end of their path: "PlayBtn", "SubmitPopup/Card". Points are
+/// pixels from the top left. Asking for something that is not on screen ends the test.
+class Playthrough : public Test {
+ public:
+  /// The names of the activities' packages.
+  static std::vector<std::string> Scenes();
+  /// The id of the scene's sample exercise; empty when it plays none.
+  static std::string SampleId(const std::string& scene);
+
+ protected:
+  Playthrough();
+  ~Playthrough() override;
+
+  // --- Starting. A second launch keeps the preferences and files of the first.
+
+  /// On the scene's sample exercise, unless `id` is given.
+  void Launch(const std::string& scene, std::optional<std::string> id = {});
+  /// Packs a scene, which is named "test", from its source and launches it.
+  void LaunchSource(const std::string& yaml);
+  void LaunchWith(engine::Host::Extras extras);
+  std::filesystem::path Pack(const std::string& yaml);
+  static std::filesystem::path PackageOf(const std::string& scene);
+  /// Changes the host's database.
+  void Sql(const std::string& script);
+
+  uint32_t seed = 1;
+  std::chrono::year_month_day today = std::chrono::year(2027) / 2 / 20;
+  std::filesystem::path folder, dataFolder, databaseFile;
+
+  // --- Playing.
+
+  void Wait(float seconds) { driver->Wait(seconds); }
+  void WaitUntil(const std::function<bool()>& done, float seconds = 30);
+  /// Until it is on screen.
+  void WaitFor(const std::string& name, float seconds = 30);
+  /// Waits briefly, if it must, for the control to be within reach.
+  void Tap(const std::string& name);
+  void Tap(const char* name) { Tap(std::string(name)); }
+  void Tap(const Seen& seen) { TapAt(seen.box.Center()); }
+  void TapAt(Vec2 point);
+  void Drag(Vec2 from, Vec2 to);
+  void Drag(const Seen& from, const Seen& to) { Drag(from.box.Center(), to.box.Center()); }
+  /// Taps, hammers and drags at random. Fails if the child is ever left with nothing to press.
+  void Monkey(int steps);
+
+  // --- Looking.
+
+  std::vector<Seen> All(const std::string& name);
+  /// The front-most of that name.
+  Seen One(const std::string& name);
+  /// The front-most label that reads `text`.
+  Seen WithText(const std::string& text);
+  bool Sees(const std::string& name) { return !All(name).empty(); }
+  bool SeesText(const std::string& text);
+  bool CanPress(const std::string& name);
+  std::string Text(const std::string& name) { return One(name).text.value(); }
+  /// How often, since the launch.
+  int Heard(const std::string& sound) const;
+  int Logged(const std::string& partOfLine) const;
+  /// Checks that no text is cut off and no control is too small or off screen. With SHOTS set to a
+  /// folder, also saves the screen there as "<scene>-<name>.png".
+  void CheckScreen(const std::string& name);
+
+  engine::App& app() { return driver->app(); }
+  std::unique_ptr<drive::Driver> driver;
+
+ private:
+  void Finish();
+  void MonkeyStep(engine::Random& random);
+
+  std::filesystem::path previousFolder_ = std::filesystem::current_path();
+  engine::Host::Extras extras_;
+};
+
+}  // namespace testing
