@@ -15,5 +15,6 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"

@@ -3,6 +3,8 @@
 #include "bridge/shared/utility.h"
 #include "engine/scene/registry.h"
 #include "engine/storage/files.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 
 namespace bridge {
 
@@ -13,6 +15,14 @@ REGISTER(TalkWithNativeApp);
 void OpenStartScene(App& app) {
   auto contents = std::make_unique<Object>(app, "");
   contents->AddChild("Bridge")->Add<TalkWithNativeApp>();
+
+  // Something to look at, which also has the fonts and shaders made ready during the wait.
+  const Ref<Object> canvas = contents->AddChild("Canvas");
+  canvas->Add<Canvas>();
+  const Ref<Label> dots = canvas->Add<Label>();
+  dots->text = "• • •";
+  dots->fontSize = 120;
+  dots->color = kWhite;
   app.scene.Replace("start", std::move(contents));
 }
 

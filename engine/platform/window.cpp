@@ -5,11 +5,13 @@
 namespace engine {
 namespace {
 
+constexpr std::string_view kNoDisplay = "no display was found";
+
 sdl::Owned<SDL_Window> Open(Window::Kind kind) {
   // With no display SDL falls back on drivers that show nothing.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   Require(kind == Window::Kind::offscreen || (driver != "offscreen" && driver != "dummy"),
-          "no display was found");
+          kNoDisplay);
   return sdl::Own(SDL_CreateWindow("Activity player", SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -38,6 +40,10 @@ struct Window::State {
 Window::Window(Kind kind) {
   if (kind == Kind::offscreen)
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Asked before SDL is, whose search for a display leaves complaints of its own.
+  Require(
+      SDL_GetHint(SDL_HINT_VIDEODRIVER) || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"),
+      kNoDisplay);
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   state_ = std::make_unique<State>(kind);
 }

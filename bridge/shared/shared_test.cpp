@@ -1,0 +1,106 @@
+#include <fstream>
+
+#include "engine/platform/image_codec.h"
+#include "engine/storage/files.h"
+#include "tools/testing/playthrough.h"
+
+namespace testing {
+namespace {
+
+using namespace bridge;
+using namespace engine;
+using engine::Ref;
+
+struct Shared : Playthrough, Tracked {
+  Shared() {
+    LaunchSource(R"(
+objects:
+  - {name: Keeper, DontDestroy: {}}
+  - {name: Store, Resources: {sprites: {Data/Images/cat: emoji/cat}}}
+  - name: Canvas
+    Canvas: {}
+    Drop: {droppingAreaNameList: [Area, tray]}
+    children:
+      - {name: Area, at: [300, 0], size: 200, HitArea: {}}
+      - {name: Unlisted, at: [300, 0], size: 200, HitArea: {}}
+      - {name: Tray, size: 100, HitArea: {}, children: [{name: Token, DragMe: {}, AspectRatioFitter: {}}]}
+      - name: Grid
+        at: [0, 250]
+        size: [400, 80]
+        Layout: {cell: 80}
+        children: [{each: 3, name: Tile$number, EventTriggerHandler: {}}]
+      - {name: Push, at: [0, -250], size: 100, ButtonClick: {}, MoveContent: {}, Button: {onClick: .MoveContentPane(-200)}}
+)");
+  }
+
+  void OnDropped(Ref<Object> object, Ref<Object> parent, Ref<Object> area) {
+    heard.push_back(
+        fmt::format("{} {} {}", object->name, parent->name, area ? area->name : "none"));
+  }
+  void OnEntered(Ref<Object> object, Ref<Object> parent) {
+    heard.push_back(parent->name + "/" + object->name);
+  }
+  std::vector<std::string> heard;
+};
+
+TEST_F(Shared, ADropNamesTheFirstParentAndTheListedAreaUnderTheFinger) {
+  DragMe::objectDropped.Subscribe(this, &Shared::OnDropped);
+  const Seen tray = One("Tray");
+  Drag(One("Token"), One("Area"));
+  EXPECT_EQ(One("Token").path, "Canvas/Token");
+  EXPECT_EQ(One("Token").box.Center(), One("Area").box.Center());
+  EXPECT_FALSE(One("Token").object->Find<AspectRatioFitter>());
+  Drag(One("Token"), tray);
+  DragMe::objectDropped.Unsubscribe(this);
+  Drag(One("Token"), One("Area"));
+  EXPECT_THAT(heard, ElementsAre("Token Tray Area", "Token Tray none"));
+  EXPECT_FALSE(DragMe::m_DraggingIcon);
+}
+
+TEST_F(Shared, ABriskSwipeEntersEveryTileAndAHoverNone) {
+  EventTriggerHandler::pointerEnterEvent.Subscribe(this, &Shared::OnEntered);
+  driver->Move(One("Tile2").box.Center());
+  driver->Down(One("Tile1").box.Center());
+  driver->Move(One("Tile3").box.Center());
+  driver->Up();
+  EXPECT_THAT(heard, ElementsAre("Grid/Tile1", "Grid/Tile2", "Grid/Tile3"));
+}
+
+TEST_F(Shared, SmallComponentsShrinkShiftAndSurvive) {
+  Tap("Push");
+  EXPECT_EQ(One("Push").box, Rect::Around({440, 610}, Vec2(95)));
+  Wait(0.07f);
+  EXPECT_EQ(One("Push").box.Size(), Vec2(100));
+
+  const auto keeper = app().scene.Find("Keeper");
+  app().ReloadScene();
+  Wait(0.1f);
+  EXPECT_EQ(DontDestroy::Instance()->object, keeper);
+  EXPECT_EQ(app().scene.Root()->ChildCount(), 3);
+}
+
+TEST_F(Shared, OnlySoundPicturesInsideTheDataFolderGiveSprites) {
+  const auto blank = [](int width, int height) {
+    return Pixels{width, height, std::vector<uint32_t>(width * height)};
+  };
+  SavePng(blank(200, 100), dataFolder / "cat.png");
+  SavePng(blank(200, 100), folder / "files-beside.png");
+  SavePng(blank(20'000, 1), dataFolder / "absurd.png");
+  std::ofstream(dataFolder / "cut.png")
+      << ReadFile(dataFolder / "pictures/owl.png")->substr(0, 500);
+  std::ofstream(dataFolder / "text.png") << "no picture";
+  std::filesystem::create_symlink(folder / "files-beside.png", dataFolder / "link.png");
+
+  EXPECT_EQ(Utility::LoadSpriteFromPersistent(app(), "/cat.png")->WorldSize(), Vec2(2, 1));
+  for (const char* path : {"", "cat.png", "/gone.png", "/../files-beside.png", "-beside.png",
+                           "/link.png", "/absurd.png", "/cut.png", "/text.png"}) {
+    EXPECT_FALSE(Utility::LoadSpriteFromPersistent(app(), path)) << path;
+  }
+  EXPECT_EQ(Logged("is not shown"), 6);
+
+  EXPECT_TRUE(Utility::LoadSpriteFromResources(app(), "/Images/cat.PNG"));
+  EXPECT_FALSE(Utility::LoadSpriteFromResources(app(), "/Images/cat.Png"));
+}
+
+}  // namespace
+}  // namespace testing

@@ -1,0 +1,96 @@
+#include "tools/testing/playthrough.h"
+
+namespace testing {
+namespace {
+
+using namespace engine;
+using engine::Ref;
+
+struct ContactProbe final : Component, ContactListener {
+  std::vector<std::string> contacts;
+  void OnCollisionEnter(const Contact& contact) override {
+    contacts.push_back("hit " + contact.other->name);
+  }
+  void OnCollisionExit(const Contact& contact) override {
+    contacts.push_back("left " + contact.other->name);
+  }
+  void OnTriggerEnter(const Contact& contact) override {
+    contacts.push_back("in " + contact.other->name);
+    contact.other->DestroyNow();
+  }
+};
+REGISTER(ContactProbe);
+
+struct PhysicsWorld : Playthrough {
+  PhysicsWorld() {
+    LaunchSource(R"(
+objects:
+  - {name: Settings, PhysicsSettings: {ignoreLayers: [[0, 9]]}}
+  - {name: Ground, at: [0, -1], size: [100, 2], BoxCollider: {friction: 1}}
+  - {name: Ghost, layer: 9, at: [0, 1.5], size: [2, 0.2], BoxCollider: {}}
+  - {name: Coin, at: [0, 3], CircleCollider: {isTrigger: true}}
+  - {name: Ball, at: [0, 5], Rigidbody: {mass: 2, interpolate: true}, CircleCollider: {}, ContactProbe: {}}
+  - name: Cart
+    at: [10, 1]
+    size: [3, 0.3]
+    Rigidbody: {}
+    BoxCollider: {}
+    WheelJoint: {connectedBody: Rear, anchor: [-1, -0.5], motorSpeed: -360}
+    WheelJoint#2: {connectedBody: Front, anchor: [1, -0.5]}
+    children:
+      - {name: Rear, at: [-1, -0.5], Rigidbody: {}, CircleCollider: {friction: 1}}
+      - {name: Front, at: [1, -0.5], Rigidbody: {}, CircleCollider: {friction: 1}}
+  - {name: Plank, at: [-10, 4], size: [4, 0.2], Rigidbody: {drag: 3}, BoxCollider: {}, HingeJoint: {anchor: [-2, 0]}}
+)");
+  }
+  Ref<Object> Find(std::string_view name) { return app().scene.Root()->Child(name); }
+};
+
+TEST_F(PhysicsWorld, ContactsArriveOnceAndHandlersMayDestroyThings) {
+  const auto ball = Find("Ball");
+  Wait(3);
+  EXPECT_NEAR(ball->Position().y, 0.5f, 0.02f);
+  ball->Get<Rigidbody>()->AddImpulse({0, 2});
+  EXPECT_NEAR(ball->Get<Rigidbody>()->Velocity().y, 1, 0.01f);
+  Wait(0.1f);
+  EXPECT_THAT(ball->Get<ContactProbe>()->contacts,
+              ElementsAre("in Coin", "hit Ground", "left Ground"));
+}
+
+TEST_F(PhysicsWorld, ABodyFollowsWhatCodeDoesToItsObject) {
+  const auto ball = Find("Ball");
+  ball->SetActive(false);
+  ball->SetPosition({-3, 4});
+  Wait(1);
+  EXPECT_EQ(ball->Position(), Vec2(-3, 4));
+  EXPECT_EQ(app().physics.Raycast({-3, 9}, {0, -1})->object, Find("Ground"));
+
+  ball->SetActive(true);
+  ball->scale = Vec2(2);
+  const auto hit = app().physics.Raycast({-3, 9}, {0, -1});
+  EXPECT_EQ(hit->object, ball);
+  EXPECT_NEAR(hit->point.y, 5, 0.01f);
+  ball->SetParent(Find("Ghost"));
+  Wait(3);
+  EXPECT_LT(glm::distance(ball->Position(), Vec2(-3, 1)), 0.02f);
+  EXPECT_THAT(app().physics.OverlapPoint({-3, 1.9f}), ElementsAre(ball->Get<Collider>()));
+
+  ball->scale = Vec2(0);
+  Wait(0.1f);
+  EXPECT_THAT(app().physics.OverlapPoint(ball->Position()), IsEmpty());
+}
+
+TEST_F(PhysicsWorld, JointsHoldAndMotorsTurnInDegreesASecond) {
+  Find("Cart")->Get<WheelJoint>()->useMotor = true;
+  Wait(8);
+  EXPECT_NEAR(Find("Cart")->Get<Rigidbody>()->Velocity().x, 3.14f, 0.1f);
+  EXPECT_NEAR(Find("Cart/Front")->Position().y, 0.5f, 0.02f);
+  EXPECT_LT(glm::distance(Find("Plank")->Position(), Vec2(-12, 2)), 0.2f);
+  Find("Cart/Rear")->Destroy();
+  Wait(0.5f);
+  app().ReloadScene();
+  Wait(0.5f);
+}
+
+}  // namespace
+}  // namespace testing

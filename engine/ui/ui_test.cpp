@@ -1,0 +1,101 @@
+#include "tools/testing/playthrough.h"
+
+namespace testing {
+namespace {
+
+using namespace engine;
+using engine::Ref;
+
+struct Interface : Playthrough {
+  Interface() {
+    LaunchSource(R"(
+objects:
+  - name: Canvas
+    Canvas: {referenceSize: [800, 450]}
+    children:
+      - {name: Button, anchor: top-left, pivot: top-left, size: 100, Button: {}}
+      - {name: Cover, anchor: fill, active: false, HitArea: {}}
+      - {name: Label, size: [200, 60], Label: {text: Hello}}
+      - {prefab: slider, name: Slider, at: [0, -150]}
+      - {prefab: input-field, name: Field, at: [200, 150], InputField: {characterLimit: 4}}
+)");
+    Get<Button>("Button")->onClick.AddListener([this] { ++clicks; });
+  }
+  template <class T>
+  Ref<T> Get(std::string_view name) {
+    return app().scene.Find("Canvas")->Child<T>(name);
+  }
+  int clicks = 0;
+};
+
+TEST_F(Interface, AClickNeedsAPressAndAReleaseOnAnUncoveredButton) {
+  EXPECT_EQ(One("Button").box, (Rect{{0, 0}, {160, 160}}));
+  TapAt({158, 158});
+  EXPECT_EQ(clicks, 1) << "though the button shrinks from under the finger";
+
+  app().input.Feed(Input::Touch::down, {50, 700});
+  app().input.Feed(Input::Touch::up, {50, 700});
+  Wait(1 / 60.f);
+  EXPECT_EQ(clicks, 2) << "a tap inside one frame";
+
+  Drag({50, 50}, {400, 50});
+  Drag({400, 50}, {50, 50});
+  driver->Down({50, 50});
+  app().input.Feed(Input::Touch::lost, {50, 670});
+  driver->Up();
+  driver->Down({50, 50});
+  Get<HitArea>("Cover")->object->SetActive(true);
+  driver->Up();
+  Get<HitArea>("Cover")->object->SetActive(false);
+  app().scene.Find<Canvas>()->SetEnabled(false);
+  TapAt({50, 50});
+  EXPECT_EQ(clicks, 2);
+  EXPECT_THAT(driver->Look(), IsEmpty());
+}
+
+TEST_F(Interface, TheSliderFollowsTheFingerWithinItsEnds) {
+  Tap(One("Slider"));
+  EXPECT_NEAR(Get<Slider>("Slider")->GetValue(), 0.5f, 1e-3f);
+  Drag(One("Handle").box.Center(), {0, 0});
+  EXPECT_EQ(Get<Slider>("Slider")->GetValue(), 0);
+}
+
+TEST_F(Interface, AFieldTakesTypingOnlyWhileItIsSelected) {
+  const auto type = [&](const std::string& keys) {
+    app().input.FeedTyped(keys);
+    Wait(1 / 60.f);
+  };
+  type("no");
+  Tap("Field");
+  type("café au lait");
+  EXPECT_EQ(Text("Field/Text"), "café");
+  type("\b\bt\n!");
+  EXPECT_EQ(Get<InputField>("Field")->GetText(), "cat");
+}
+
+TEST(TextBlock, KeepsAnyTextInsideItsBox) {
+  const Vec2 box{300, 90};
+  std::string endless;
+  while (endless.size() < 5000) endless += "word\n";
+  const std::vector<std::pair<std::string, bool>> textsAndWhetherCut{
+      {"A sentence that must wrap and shrink a little to fit", false},
+      {"Donaudampfschifffahrtsgesellschaftskapitänsmütze", false},
+      {"یہ ایک cat ہے جو چٹائی پر بیٹھی ہے", false},
+      {"bad \xff\xfe bytes <b>and</b> markup", false},
+      {std::string(5000, 'm'), true},
+      {endless, true}};
+  for (const auto& [text, cut] : textsAndWhetherCut) {
+    const TextBlock block(text, {}, box);
+    EXPECT_EQ(block.Clipped(), cut) << text.substr(0, 40);
+    EXPECT_EQ(block.Bounds().Intersect(Rect{{}, box}.Inset(Vec2(-6))), block.Bounds())
+        << text.substr(0, 40);
+    EXPECT_THAT(block.Render(1).data, Contains(Ne(0u)));
+  }
+}
+
+TEST(Unicode, ALetterIsACharacterWithItsAccents) {
+  EXPECT_THAT(SplitLetters(ToUpper("cafe\u0301")), ElementsAre("C", "A", "F", "É"));
+}
+
+}  // namespace
+}  // namespace testing
