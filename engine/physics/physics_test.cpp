@@ -40,7 +40,7 @@ objects:
     children:
       - {name: Rear, at: [-1, -0.5], Rigidbody: {}, CircleCollider: {friction: 1}}
       - {name: Front, at: [1, -0.5], Rigidbody: {}, CircleCollider: {friction: 1}}
-  - {name: Plank, at: [-10, 4], size: [4, 0.2], Rigidbody: {drag: 3}, BoxCollider: {}, HingeJoint: {anchor: [-2, 0]}}
+  - {name: Plank, at: [-10, 5], size: [4, 0.2], Rigidbody: {drag: 3}, BoxCollider: {}, HingeJoint: {anchor: [-2, 0]}}
 )");
   }
   Ref<Object> Find(std::string_view name) { return app().scene.Root()->Child(name); }
@@ -85,7 +85,7 @@ TEST_F(PhysicsWorld, JointsHoldAndMotorsTurnInDegreesASecond) {
   Wait(8);
   EXPECT_NEAR(Find("Cart")->Get<Rigidbody>()->Velocity().x, 3.14f, 0.1f);
   EXPECT_NEAR(Find("Cart/Front")->Position().y, 0.5f, 0.02f);
-  EXPECT_LT(glm::distance(Find("Plank")->Position(), Vec2(-12, 2)), 0.2f);
+  EXPECT_LT(glm::distance(Find("Plank")->Position(), Vec2(-12, 3)), 0.2f);
   Find("Cart/Rear")->Destroy();
   Wait(0.5f);
   app().ReloadScene();

@@ -47,6 +47,13 @@ Pixels DecodeImage(std::string_view bytes) {
   return pixels;
 }
 
+Pixels FromYuv420(std::string_view planes, int width, int height) {
+  Pixels pixels = Blank(width, height);
+  SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_IYUV, planes.data(), width,
+                    SDL_PIXELFORMAT_ARGB8888, pixels.data.data(), width * 4);
+  return pixels;
+}
+
 Pixels Halve(const Pixels& pixels) {
   Pixels half = Blank((pixels.width + 1) / 2, (pixels.height + 1) / 2);
   SDL_SoftStretchLinear(Borrow(pixels).get(), nullptr, Borrow(half).get(), nullptr);

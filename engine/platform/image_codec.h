@@ -12,6 +12,8 @@ namespace engine {
 /// Reads the header alone, so that an absurd picture is refused before it takes any memory.
 Vec2 MeasureImage(std::string_view bytes);
 Pixels DecodeImage(std::string_view bytes);
+/// From a whole plane of brightness, then two quarter planes of colour; the sides are even.
+Pixels FromYuv420(std::string_view planes, int width, int height);
 /// Half as wide and half as high.
 Pixels Halve(const Pixels& pixels);
 void SavePng(const Pixels& opaque, const std::filesystem::path& file);

@@ -8,6 +8,7 @@
 #include "tools/pack/art.h"
 #include "tools/pack/prefabs.h"
 #include "tools/pack/sound.h"
+#include "tools/pack/video.h"
 
 namespace pack {
 namespace {
@@ -71,7 +72,9 @@ class RenderingAssets final : public engine::Assets {
   engine::AudioClip GetClip(const std::string& name) override {
     engine::AudioClip& clip = clips_[name];
     if (clip) return clip;
-    clip = std::make_shared<engine::ClipData>(RenderSound(sources_, cache_, name));
+    clip = std::make_shared<engine::ClipData>(name.starts_with("videos/")
+                                                  ? RenderVideo(sources_, cache_, studio_, name)
+                                                  : RenderSound(sources_, cache_, name));
     index["clips"][name] = {{"file", Store("clips", ".ogg", clip->bytes)},
                             {"length", clip->length}};
     return clip;
