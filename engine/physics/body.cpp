@@ -6,7 +6,7 @@ namespace engine {
 namespace {
 
 /// Less than this is rounding, from the trip through the object's parents.
-bool Differs(float a, float b) { return std::abs(a - b) > 1e-5f * std::max(1.f, std::abs(a)); }
+bool Differs(float a, float b) { return std::abs(a - b) > 1e-6f * std::max(10.f, std::abs(a)); }
 
 /// Box2D aborts on a number that is not one.
 template <class T>

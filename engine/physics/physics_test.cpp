@@ -57,6 +57,17 @@ TEST_F(PhysicsWorld, ContactsArriveOnceAndHandlersMayDestroyThings) {
               ElementsAre("in Coin", "hit Ground", "left Ground"));
 }
 
+TEST_F(PhysicsWorld, SmallMovesFarFromTheOriginAreNotTakenForRounding) {
+  const auto ball = Find("Ball");
+  ball->Get<Rigidbody>()->gravityScale = 0;
+  ball->SetPosition({4000, 0});
+  for (int frame = 0; frame < 64; ++frame) {
+    ball->Translate({1.f / 64, 0});
+    Wait(1.f / 60);
+  }
+  EXPECT_NEAR(ball->Position().x, 4001, 0.01f);
+}
+
 TEST_F(PhysicsWorld, ABodyFollowsWhatCodeDoesToItsObject) {
   const auto ball = Find("Ball");
   ball->SetActive(false);
