@@ -37,10 +37,10 @@ TEST_F(Packing, PrefabsTakeParametersOverridesAndRepeats) {
 values: {greeting: Hi}
 prefabs:
   sign:
-    params: {words: required, extra: ~}
+    params: {words: required, extra: ~, type: Label}
     object:
       size: 100
-      Label: {text: $words, fontSize: 20}
+      $type: {text: $words, fontSize: 20}
       children: [{if: $extra, name: Extra, size: 100, Label: {text: $extra}}]
 objects:
   - name: Canvas

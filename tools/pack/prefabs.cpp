@@ -45,6 +45,12 @@ void SubstituteText(Node& node, const Node& values) {
 /// that holds a list is spliced in, and one that holds nothing is left out.
 void Substitute(Node& node, const Node& values) {
   if (node.text.find('$') != std::string::npos) return SubstituteText(node, values);
+  for (std::string& key : node.keys) {
+    if (key.find('$') == key.npos) continue;
+    Node name = Scalar(key, node);
+    SubstituteText(name, values);
+    key = name.text;
+  }
   std::vector<Node> items;
   for (Node& item : node.items) {
     const bool spliced = node.Is(Kind::list) && item.Is(Kind::scalar);
