@@ -1,0 +1,246 @@
+#include "activities/racing/common/space_race.h"
+#include "tools/testing/playthrough.h"
+
+namespace testing {
+namespace {
+
+using engine::Label;
+using engine::ParseInt;
+
+struct Racing : Playthrough {
+  void Begin(const std::string& scene) {
+    Launch(scene);
+    Tap("PlayBtn");
+    Tap("Choice2");
+    Tap("StartBtn");
+  }
+
+  bool OnRunway() { return app().scene.Name() == "runway-race"; }
+
+  /// The button that is right or wrong. A car race may offer no wrong one.
+  Seen Option(bool right) {
+    const auto isRight = [&](const Seen& label) {
+      if (OnRunway())
+        return label.object->Parent()->Child<Label>("AnswerStatusTxt")->text == "True";
+      const int a = ParseInt(Text("LeftTxt")), b = ParseInt(Text("RightTxt"));
+      return ParseInt(*label.text) == (Text("OperatorTxt") == "X" ? a * b : a + b);
+    };
+    const auto labels =
+        OnRunway() ? All("AnswerTxt")
+                   : std::vector{One("Option1/Text"), One("Option2/Text"), One("Option3/Text")};
+    const auto found = std::ranges::find(labels, right, isRight);
+    if (found == labels.end() && right) throw engine::Error("the answer is not offered");
+    return found == labels.end() ? labels.front() : *found;
+  }
+
+  int Questions() { return OnRunway() ? app().scene.Find("BottomBorder")->ChildCount() : 10; }
+
+  void AnswerAll(bool right, float pace) {
+    for (int left = Questions(); left > 0; --left) {
+      Drive(pace);
+      Tap(Option(right));
+    }
+  }
+
+  /// Waits, and sees that the track fills the screen and the child's racer is on it.
+  void Drive(float seconds) {
+    for (; seconds > 0; seconds -= 0.5f) {
+      Wait(std::min(seconds, 0.5f));
+      auto tiles = All("Track");
+      std::ranges::sort(tiles, {}, [](const Seen& tile) { return tile.box.min.x; });
+      float covered = 0;
+      for (const Seen& tile : tiles) {
+        if (tile.box.min.x <= covered) covered = tile.box.max.x;
+      }
+      ASSERT_GE(covered, 1280) << "a gap in the track at " << app().time.now;
+      const float x = app().stage.GetView().WorldToScreen(Player().Position()).x;
+      ASSERT_TRUE(x > 100 && x < 1180) << x;
+    }
+  }
+
+  engine::Object& Player() { return *activities::Race::Instance->playerRacer->object; }
+
+  /// Watches the finish, and returns the child's place on the podium.
+  int Place() {
+    Drive(4);
+    WaitFor("PlayAgainBtn", 6);
+    return ParseInt(WithText("You").object->Parent()->name);
+  }
+};
+
+struct EveryRace : Racing, WithParamInterface<std::string> {};
+INSTANTIATE_TEST_SUITE_P(, EveryRace,
+                         Values("space-race", "space-race-grade1", "space-race-grade2",
+                                "space-race-kindergarten", "car-race", "runway-race"));
+
+// Every racer touches two finish triggers, so this also sees that each is placed once.
+TEST_P(EveryRace, AllRightComesFirstAndAllWrongComesLast) {
+  Launch(GetParam());
+  CheckScreen("menu");
+  Tap("PlayBtn");
+  Tap("Choice1");
+  Tap("Choice2");
+  Wait(1);
+  CheckScreen("choice");
+  Tap("StartBtn");
+  AnswerAll(true, 2);
+  Wait(3.2f);
+  CheckScreen("finish");
+  EXPECT_EQ(Place(), 0);
+  CheckScreen("won");
+
+  Tap("PlayAgainBtn");
+  Tap("Choice3");
+  Tap("StartBtn");
+  AnswerAll(false, 6);
+  EXPECT_EQ(Place(), 3);
+  CheckScreen("lost");
+  Tap("HomeBtn");
+  WaitFor("PlayBtn", 1);
+}
+
+TEST_P(EveryRace, ThePlaceIsTrueAtAnyPace) {
+  for (const float pace : {0.1f, 0.4f, 0.69f, 1.3f, 30.f}) {
+    SCOPED_TRACE(pace);
+    engine::Random child(++seed);
+    Begin(GetParam());
+    for (int left = Questions(); left > 0; --left) {
+      Drive(pace);
+      if (pace > 1 && left == Questions() - 1) CheckScreen("question");
+      Tap(Option(child.Int(0, 3) > 0));
+    }
+    Drive(1.6f);  // Every boost is spent, and the line is not reached yet.
+    int ahead = 0, level = 0;
+    for (const auto& bot : activities::Race::Instance->botsList) {
+      const float lead = bot->object->Position().x - Player().Position().x;
+      ahead += lead > 0.15f;
+      level += std::abs(lead) <= 0.15f;
+    }
+    EXPECT_THAT(Place(), AllOf(Ge(ahead), Le(ahead + level)));
+  }
+}
+
+TEST_F(Racing, AQuestionTakesOneAnswer) {
+  Begin("space-race");
+  std::vector<std::string> expected;
+  for (int number = 1; number <= 10; ++number) {
+    ASSERT_EQ(Text("QuestionNoTxt"), std::to_string(number));
+    EXPECT_EQ(Text("AnswerTxt"), "");
+    EXPECT_EQ(std::set({Text("Option1/Text"), Text("Option2/Text"), Text("Option3/Text")}).size(),
+              3u);
+    const Seen right = Option(true), wrong = Option(false);
+    expected.push_back(Text("LeftTxt") + "+" + Text("RightTxt") + " = " + *right.text);
+    Tap(right);
+    Tap(wrong);
+    EXPECT_EQ(Text("AnswerTxt"), right.text);
+    Wait(0.1f);
+  }
+  EXPECT_FALSE(CanPress("Option1"));
+  Place();
+  std::vector<std::string> listed;
+  for (const Seen& line : All("Line(Clone)")) listed.push_back(*line.text);
+  EXPECT_EQ(listed, expected);
+}
+
+TEST_F(Racing, ARocketMustBeChosenButACarNeedNot) {
+  for (const std::string scene : {"space-race", "car-race"}) {
+    Launch(scene);
+    Tap("PlayBtn");
+    Tap("StartBtn");
+    EXPECT_EQ(Sees("Sum"), scene == "car-race");
+  }
+}
+
+TEST_F(Racing, TheSwitchesStartOffAndHoldInEveryRace) {
+  Launch("car-race");
+  Tap("SettingsBtn");
+  EXPECT_THAT(driver->report.sounds, IsEmpty());
+  Tap("SoundBtn");
+  CheckScreen("settings");
+  Tap("MusicBtn");
+  EXPECT_THAT(driver->report.sounds, ElementsAre("click", "music/rally", "click"));
+
+  Begin("space-race");
+  EXPECT_EQ(Heard("music/orbit"), 1);
+  AnswerAll(true, 1);
+  Wait(0.3f);
+  CheckScreen("boost");
+  Place();
+  EXPECT_EQ(Heard("boost"), 11);
+  EXPECT_EQ(Heard("win"), 1);
+
+  Tap("PlayAgainBtn");
+  WaitFor("StartBtn", 1);
+  app().Shutdown();
+  Launch("runway-race");
+  EXPECT_TRUE(CanPress("PlayBtn")) << "quitting forgets Play again";
+}
+
+TEST_F(Racing, TheRunwayReviewsWhatItCouldAsk) {
+  Sql("DELETE FROM ExerciseAnswers WHERE ExerciseQuestionId > 1204 AND ExerciseQuestionId < 1300;"
+      "INSERT INTO ExerciseAnswers (ExerciseQuestionId) VALUES (1204), (1204), (1204)");
+  Begin("runway-race");
+  EXPECT_EQ(Logged("it has no answers"), 4);
+  EXPECT_EQ(Logged("it has over 6 answers"), 1);
+  const Seen parrot = WithText("a parrot");
+  Tap(parrot);
+  Tap(parrot);
+  EXPECT_EQ(One("QuestionImg").sprite, "helicopter");
+  for (const char* answer : {"boat", "Tuesday"}) {
+    Wait(0.1f);
+    Tap(WithText(answer));
+  }
+  EXPECT_TRUE(SeesText("Which day comes after Monday?"));
+  EXPECT_FALSE(CanPress("Slot1"));
+  Place();
+  std::vector<std::string> review;
+  for (const auto& entry : app().scene.Find("Container")->Children()) {
+    review.push_back(entry->Child<Label>("AnswerTxt")->text + " " +
+                     entry->Child<engine::Image>("QuestionStatusImg")->sprite->name);
+  }
+  EXPECT_THAT(review, ElementsAre("a parrot right", "boat wrong", "Tuesday right"));
+}
+
+TEST_F(Racing, BotsFarAheadInALongExerciseStillCount) {
+  Sql("WITH RECURSIVE n(i) AS (VALUES (1) UNION SELECT i + 1 FROM n WHERE i < 60)"
+      " INSERT INTO ExerciseQuestions (Id, ExerciseId, Question) SELECT 9000 + i, 12, 'q' FROM n;"
+      "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, CorrectAnswer)"
+      " SELECT Id, 'no', 0 FROM ExerciseQuestions WHERE Id > 9000");
+  Begin("runway-race");
+  AnswerAll(false, 1);
+  EXPECT_EQ(Place(), 3);
+}
+
+TEST_F(Racing, ValuesThatGiveTooFewDistractorsAreRefused) {
+  const auto refused = ThrowsMessage<engine::Error>(HasSubstr("three distinct distractors"));
+  Launch("space-race-grade1");
+  const auto graded = app().scene.Find<activities::GradedSpaceRace>();
+  graded->factorForAnswerMaking = 1;
+  EXPECT_THAT([&] { graded->Validate(); }, refused);
+
+  Launch("space-race-kindergarten");
+  const auto little = app().scene.Find<activities::PlainSpaceRace>();
+  little->numbersRangeUpper = 4;
+  EXPECT_THAT([&] { little->Validate(); }, refused);
+}
+
+TEST_F(Racing, TheCameraSettlesOnItsGoalWithoutPassingIt) {
+  const std::map<std::string, Vec2> goals{
+      {"Horizontal", {3, 0}}, {"Verticle", {0, 6}}, {"Both", {4, 7}}};
+  for (const auto& [direction, goal] : goals) {
+    LaunchSource(
+        "objects:\n- {name: Target, at: [4, 6], rotation: 90}\n"
+        "- {name: Eye, CameraFollow: {target: Target, offset: [1, 0], followDirection: " +
+        direction + "}}");
+    const auto eye = app().scene.Find("Eye");
+    EXPECT_LT(glm::length(eye->Position()), 0.5f);
+    for (int frame = 0; frame < 120; ++frame) {
+      Wait(1.f / 60);
+      ASSERT_LE(glm::length(eye->Position()), glm::length(goal) + 1e-5f);
+    }
+    EXPECT_LT(glm::distance(eye->Position(), goal), 0.01f) << direction;
+  }
+}
+
+}  // namespace
+}  // namespace testing

@@ -1,0 +1,148 @@
+#include "activities/common/exercise.h"
+#include "activities/racing/common/race.h"
+
+namespace activities {
+namespace {
+
+constexpr char kRight[] = "True", kWrong[] = "False";
+
+/// The race on the questions of the host's exercise.
+class RunwayActivity final : public Race {
+ public:
+  RunwayActivity() : Race("carImg") {}
+
+  Ref<Object> questionAnswerTemplate;
+  Ref<Object> bottomBorder;  ///< Holds the questions and nothing else.
+  Ref<Object> questionrestrictionObject;
+  Ref<Object> reviewQuestionTemplate, resultReviewContainer;
+  Sprite rightSprite, wrongSprite;
+
+  void SelectPlayerCar() { DressPlayer(choice.Select(Selected())); }
+  void CheckAnswer();
+
+  void Declare(Members& members) override {
+    Race::Declare(members);
+    FIELDS(questionAnswerTemplate, bottomBorder, questionrestrictionObject, reviewQuestionTemplate,
+           resultReviewContainer, rightSprite, wrongSprite);
+    HANDLERS(SelectPlayerCar, CheckAnswer);
+  }
+
+ private:
+  void Start() override;
+  void AskFirstQuestion() override;
+  void CloseQuestions() override { questionrestrictionObject->SetActive(true); }
+  void ListAnswers() override;
+
+  std::string Objection(const QuestionWithAnswers& question) const;
+  void PopulateQuestion(const QuestionWithAnswers& question);
+  static void PopulateAnswers(const std::vector<ExerciseAnswers>& answers, Object& answerPanel);
+  void JumpToNextQuestion();
+
+  Exercise exercise;
+  CarChoice choice;
+  int noOfQuestions = 0;
+  int noOfQuestionCounter = 0;  ///< The number of the question on screen.
+  std::vector<std::string> registeredAnswerList, registeredAnswerStatusList;
+};
+
+void RunwayActivity::Start() {
+  Race::Start();
+  const auto objection = [this](const auto& question) { return Objection(question); };
+  for (const auto& question : exercise.Load(app(), objection)) PopulateQuestion(question);
+  noOfQuestions = bottomBorder->ChildCount();
+}
+
+std::string RunwayActivity::Objection(const QuestionWithAnswers& question) const {
+  const int slots = questionAnswerTemplate->Child("AnswerPanel")->ChildCount();
+  if (question.answers.empty()) return "it has no answers";
+  if (std::ssize(question.answers) > slots) return fmt::format("it has over {} answers", slots);
+  return "";
+}
+
+void RunwayActivity::PopulateQuestion(const QuestionWithAnswers& question) {
+  const Ref<Object> screen = questionAnswerTemplate->Clone(bottomBorder);
+  const Ref<Object> panel = screen->Child("QuestionPanel");
+  panel->Child<Label>("QuestionNoPanel/QuestionNoTxt ")->text =
+      std::to_string(bottomBorder->ChildCount());
+
+  const bool pictured = HasText(question.ImagePath);
+  const Ref<Object> shown = panel->Child(pictured ? "QuestionImg" : "QuestionTxt");
+  shown->SetActive(true);
+  if (pictured) {
+    shown->Get<Image>()->sprite = Utility::LoadSpriteFromPersistent(app(), question.ImagePath);
+  } else {
+    shown->Get<Label>()->text = question.Question.value_or("");
+  }
+
+  PopulateAnswers(question.answers, *screen->Child("AnswerPanel"));
+  screen->SetActive(false);
+}
+
+void RunwayActivity::PopulateAnswers(const std::vector<ExerciseAnswers>& answers,
+                                     Object& answerPanel) {
+  Log("{}", answers.size());
+  for (int i = 0; i < std::ssize(answers); ++i) {
+    const Ref<Object> slot = answerPanel.Child(i);
+    slot->Child<Label>("AnswerTxt")->text = answers[i].Answer.value_or("");
+    slot->Child<Label>("AnswerStatusTxt")->text = answers[i].CorrectAnswer ? kRight : kWrong;
+    slot->SetActive(true);
+  }
+}
+
+void RunwayActivity::AskFirstQuestion() {
+  questionrestrictionObject->SetActive(false);
+  awaitsAnswer = true;
+  JumpToNextQuestion();
+}
+
+void RunwayActivity::JumpToNextQuestion() {
+  if (noOfQuestionCounter >= noOfQuestions) {
+    StartRoutine(GameOver());
+    return;
+  }
+  if (noOfQuestionCounter >= 1) bottomBorder->Child(noOfQuestionCounter - 1)->SetActive(false);
+  bottomBorder->Child(noOfQuestionCounter++)->SetActive(true);
+}
+
+void RunwayActivity::CheckAnswer() {
+  if (!std::exchange(awaitsAnswer, false)) return;
+  const std::string& status = Selected()->Child<Label>("AnswerStatusTxt")->text;
+  const bool right = status == kRight, last = noOfQuestionCounter == noOfQuestions;
+  Reward(right, last);
+  if (right) Log("{} {}", noOfQuestionCounter, noOfQuestions);
+  registeredAnswerList.push_back(Selected()->Child<Label>("AnswerTxt")->text);
+  registeredAnswerStatusList.push_back(status);
+  JumpToNextQuestion();
+  // The next question is up already, and a finger that bounces must not answer it unread.
+  if (!last) After(kAnswerPause, [this] { awaitsAnswer = true; });
+}
+
+void RunwayActivity::ListAnswers() {
+  for (int i = 0; i < noOfQuestions; ++i) {
+    const Ref<Object> entry = reviewQuestionTemplate->Clone(resultReviewContainer);
+    entry->Child<Label>("QuestionNumber")->text = std::to_string(i + 1);
+    entry->Child<Label>("QuestionTxt")->text =
+        bottomBorder->Child(i)->Child<Label>("QuestionPanel/QuestionTxt")->text;
+    entry->Child<Label>("AnswerTxt")->text = registeredAnswerList.at(i);
+    entry->Child<Image>("QuestionStatusImg")->sprite =
+        registeredAnswerStatusList.at(i) == kRight ? rightSprite : wrongSprite;
+  }
+}
+
+class Plane_Quiz final : public Racer {
+ public:
+  Plane_Quiz() : Racer({1, 0}) {}
+};
+
+class FinishLine_Runway final : public FinishLine {
+ public:
+  FinishLine_Runway() : FinishLine(kPlayerCarTag) {}
+};
+
+}  // namespace
+
+REGISTER(RunwayActivity);
+REGISTER(Plane_Quiz);
+REGISTER(FinishLine_Runway);
+
+}  // namespace activities
