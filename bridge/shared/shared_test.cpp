@@ -1,3 +1,5 @@
+#include <turbojpeg.h>
+
 #include <fstream>
 
 #include "engine/platform/image_codec.h"
@@ -97,6 +99,18 @@ TEST_F(Shared, OnlySoundPicturesInsideTheDataFolderGiveSprites) {
     EXPECT_FALSE(Utility::LoadSpriteFromPersistent(app(), path)) << path;
   }
   EXPECT_EQ(Logged("is not shown"), 6);
+
+  std::vector<unsigned char> jpeg(tjBufSize(30, 20, TJSAMP_420));
+  unsigned char* into = jpeg.data();
+  unsigned long length = 0;
+  const std::vector<uint32_t> red(30 * 20, 0xffff0000);
+  const std::unique_ptr<void, decltype(&tjDestroy)> writer(tjInitCompress(), tjDestroy);
+  tjCompress2(writer.get(), reinterpret_cast<const unsigned char*>(red.data()), 30, 0, 20,
+              TJPF_BGRA, &into, &length, TJSAMP_420, 90, TJFLAG_NOREALLOC);
+  std::ofstream(dataFolder / "red.jpg") << std::string(into, into + length);
+  const Sprite photograph = Utility::LoadSpriteFromPersistent(app(), "/red.jpg");
+  ASSERT_TRUE(photograph);
+  EXPECT_EQ(photograph->picture->Render(1).data[0] & 0xfff0f0f0, 0xfff00000);
 
   EXPECT_TRUE(Utility::LoadSpriteFromResources(app(), "/Images/cat.PNG"));
   EXPECT_FALSE(Utility::LoadSpriteFromResources(app(), "/Images/cat.Png"));

@@ -20,7 +20,8 @@ class Artwork {
   virtual ~Artwork() = default;
   /// `scale` is in window pixels per unit of the artwork.
   virtual Pixels Render(float scale) const = 0;
-  /// Whether any scale can be rendered; otherwise it is asked for 1, 1/2, 1/4 or 1/8.
+  /// Whether any scale can be rendered; otherwise it is asked for 1, 1/2, 1/4 or 1/8, and on
+  /// any thread.
   virtual bool Scalable() const = 0;
 };
 

@@ -1,8 +1,9 @@
 #include "engine/platform/image_codec.h"
 
-#include <SDL_image.h>
 #include <png.h>
 #include <turbojpeg.h>
+
+#include <bit>
 
 #include "engine/platform/sdl.h"
 
@@ -20,30 +21,63 @@ Pixels Blank(int width, int height) {
   return {width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
 }
 
+/// Reads the header of what may be a PNG picture.
+struct Png : png_image {
+  explicit Png(std::string_view bytes) : png_image{} {
+    version = PNG_IMAGE_VERSION;
+    valid = png_image_begin_read_from_memory(this, bytes.data(), bytes.size());
+  }
+  Png(const Png&) = delete;
+  ~Png() { png_image_free(this); }
+
+  bool valid;
+};
+
+auto JpegReader() {
+  return std::unique_ptr<void, decltype(&tjDestroy)>(tjInitDecompress(), tjDestroy);
+}
+
+const unsigned char* Unsigned(std::string_view bytes) {
+  return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
+void Premultiply(Pixels& pixels) {
+  for (uint32_t& pixel : pixels.data) {
+    const uint32_t alpha = pixel >> 24;
+    if (alpha == 255) continue;
+    const auto scaled = [&](int shift) { return (pixel >> shift & 255) * alpha / 255 << shift; };
+    pixel = alpha << 24 | scaled(16) | scaled(8) | scaled(0);
+  }
+}
+
 }  // namespace
 
-Vec2 MeasureImage(std::string_view bytes) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  const bool isPng = png_image_begin_read_from_memory(&png, bytes.data(), bytes.size());
-  png_image_free(&png);
-  if (isPng) return {png.width, png.height};
+// The libraries name the bytes of a pixel in memory order, where 0xAARRGGBB is BGRA.
+static_assert(std::endian::native == std::endian::little);
 
+Vec2 MeasureImage(std::string_view bytes) {
+  if (const Png png(bytes); png.valid) return {png.width, png.height};
   int width = 0, height = 0, subsampling = 0, colorSpace = 0;
-  const std::unique_ptr<void, decltype(&tjDestroy)> jpeg(tjInitDecompress(), tjDestroy);
-  tjDecompressHeader3(jpeg.get(), reinterpret_cast<const unsigned char*>(bytes.data()),
-                      bytes.size(), &width, &height, &subsampling, &colorSpace);
+  tjDecompressHeader3(JpegReader().get(), Unsigned(bytes), bytes.size(), &width, &height,
+                      &subsampling, &colorSpace);
   Require(width > 0 && height > 0, "it is neither a PNG nor a JPEG picture");
   return {width, height};
 }
 
 Pixels DecodeImage(std::string_view bytes) {
-  auto surface = sdl::Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), true));
-  surface = sdl::Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  Pixels pixels = Blank(surface->w, surface->h);
-  SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
-                       surface->pitch, SDL_PIXELFORMAT_ARGB8888, pixels.data.data(),
-                       pixels.width * 4);
+  const Vec2 size = MeasureImage(bytes);
+  Pixels pixels = Blank(size.x, size.y);
+  if (Png png(bytes); png.valid) {
+    png.format = PNG_FORMAT_BGRA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Require(png_image_finish_read(&png, nullptr, pixels.data.data(), 0, nullptr), "it is damaged");
+    Premultiply(pixels);
+  } else {
+    auto* into = reinterpret_cast<unsigned char*>(pixels.data.data());
+    Require(tjDecompress2(JpegReader().get(), Unsigned(bytes), bytes.size(), into, 0, 0, 0,
+                          TJPF_BGRA, TJFLAG_LIMITSCANS) == 0,
+            "it is damaged");
+  }
   return pixels;
 }
 
@@ -60,10 +94,16 @@ Pixels Halve(const Pixels& pixels) {
   return half;
 }
 
-void SavePng(const Pixels& opaque, const std::filesystem::path& file) {
-  const auto rgb =
-      sdl::Own(SDL_ConvertSurfaceFormat(Borrow(opaque).get(), SDL_PIXELFORMAT_RGB24, 0));
-  if (IMG_SavePNG(rgb.get(), file.c_str()) != 0) throw Error("{}", SDL_GetError());
+void SavePng(Pixels pixels, const std::filesystem::path& file) {
+  for (uint32_t& pixel : pixels.data) pixel |= 0xff000000;
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = pixels.width;
+  png.height = pixels.height;
+  png.format = PNG_FORMAT_BGRA;
+  if (!png_image_write_to_file(&png, file.c_str(), false, pixels.data.data(), 0, nullptr)) {
+    throw Error("{} cannot be written: {}", file.string(), png.message);
+  }
 }
 
 }  // namespace engine

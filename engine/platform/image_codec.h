@@ -16,6 +16,7 @@ Pixels DecodeImage(std::string_view bytes);
 Pixels FromYuv420(std::string_view planes, int width, int height);
 /// Half as wide and half as high.
 Pixels Halve(const Pixels& pixels);
-void SavePng(const Pixels& opaque, const std::filesystem::path& file);
+/// Without transparency.
+void SavePng(Pixels pixels, const std::filesystem::path& file);
 
 }  // namespace engine

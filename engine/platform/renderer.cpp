@@ -16,6 +16,12 @@ SDL_Rect ToSdl(const Rect& rect) {
   return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
+/// The smallest halving of a picture that need hardly be enlarged to show it at `scale`. Shrinking
+/// the whole picture more than twice would make it sparkle.
+float Halving(float scale) {
+  return std::exp2(std::clamp(std::ceil(std::log2(scale) - 0.1f), -3.f, 0.f));
+}
+
 /// Lays an upright quad's texels exactly on the window's pixels.
 void SnapToPixels(std::vector<SDL_Vertex>& quad, Vec2 texels) {
   const SDL_FPoint topLeft = quad[0].position, topRight = quad[1].position,
@@ -69,8 +75,22 @@ bool Renderer::Draw(const DrawList& list) {
   }
 
   sharp_ = true;
+  StartDecoding(list, zoom);
   for (const auto& batch : list.batches) DrawBatch(list, batch, toWindow);
   return sharp_;
+}
+
+// A new screen brings many pictures at once. They decode side by side while its text is made.
+void Renderer::StartDecoding(const DrawList& list, float zoom) {
+  for (const auto& batch : list.batches) {
+    if (!batch.artwork || batch.artwork->Scalable()) continue;
+    Cached& cached = cache_[batch.artwork.get()];
+    cached.artwork = batch.artwork;
+    const float scale = Halving(batch.scale * zoom);
+    const auto [entry, isNew] = cached.textures.try_emplace(scale);
+    if (isNew)
+      entry->second.coming = std::async(std::launch::async, &Artwork::Render, batch.artwork, scale);
+  }
 }
 
 void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch,
@@ -100,26 +120,25 @@ const Renderer::Texture& Renderer::TextureFor(const DrawList::Batch& batch, floa
   cached.artwork = batch.artwork;
 
   if (!batch.artwork->Scalable()) {
-    // The smallest halving that need hardly be enlarged; shrinking more than twice would sparkle.
-    scale = std::exp2(std::clamp(std::ceil(std::log2(scale) - 0.1f), -3.f, 0.f));
-  } else {
-    // Text that is growing or shrinking makes do with its texture until it holds still.
-    scale = std::max(std::round(scale * 256), 1.f) / 256;
-    const bool still = std::exchange(cached.askedScale, scale) == scale;
-    if (!cached.textures.empty() && !cached.textures.contains(scale)) {
-      const auto& [madeScale, made] = *cached.textures.begin();
-      if (!still && scale < madeScale * 1.3f) return sharp_ = false, made;
-      cached.textures.clear();
-    }
+    Texture& texture = cached.textures.at(Halving(scale));
+    if (texture.coming.valid()) texture = Upload([&] { return texture.coming.get(); });
+    return texture;
   }
 
-  const auto [entry, isNew] = cached.textures.try_emplace(scale);
-  if (isNew) entry->second = Upload(*batch.artwork, scale);
-  return entry->second;
+  // Text that is growing or shrinking makes do with its texture until it holds still.
+  scale = std::max(std::round(scale * 256), 1.f) / 256;
+  const bool still = std::exchange(cached.askedScale, scale) == scale;
+  if (!cached.textures.empty()) {
+    const auto& [madeScale, made] = *cached.textures.begin();
+    if (madeScale == scale) return made;
+    if (!still && scale < madeScale * 1.3f) return sharp_ = false, made;
+    cached.textures.clear();
+  }
+  return cached.textures[scale] = Upload([&] { return batch.artwork->Render(scale); });
 }
 
-Renderer::Texture Renderer::Upload(const Artwork& artwork, float scale) try {
-  const Pixels pixels = artwork.Render(scale);
+Renderer::Texture Renderer::Upload(const std::function<Pixels()>& render) try {
+  const Pixels pixels = render();
   auto handle = sdl::Own(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
   SDL_UpdateTexture(handle.get(), nullptr, pixels.data.data(), pixels.width * 4);
@@ -127,7 +146,7 @@ Renderer::Texture Renderer::Upload(const Artwork& artwork, float scale) try {
   if (SDL_SetTextureBlendMode(handle.get(), Premultiplied()) != 0) {
     SDL_SetTextureBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
   }
-  return {std::move(handle), {pixels.width, pixels.height}};
+  return {std::move(handle), {pixels.width, pixels.height}, {}};
 } catch (const Error& fault) {
   Log("A picture cannot be shown: {}", fault.what());
   return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <unordered_map>
 
@@ -26,6 +27,7 @@ class Renderer {
   struct Texture {
     sdl::Owned<SDL_Texture> handle;
     Vec2 size{0};
+    std::future<Pixels> coming;
   };
   struct Cached {
     std::weak_ptr<const Artwork> artwork;
@@ -33,9 +35,10 @@ class Renderer {
     float askedScale = 0;
   };
 
+  void StartDecoding(const DrawList& list, float zoom);
   void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const Affine& toWindow);
   const Texture& TextureFor(const DrawList::Batch& batch, float scale);
-  Texture Upload(const Artwork& artwork, float scale);
+  Texture Upload(const std::function<Pixels()>& render);
   Vec2 OutputSize() const;
 
   sdl::Owned<SDL_Renderer> renderer_;
