@@ -46,6 +46,7 @@ void App::Frame(float seconds, DrawList* list) {
   stage.Arrange();
   if (list) Draw(*list);
   host.Advance(time.delta);
+  speech.Update();
   scheduler.EndFrame();
   scene.DestroyDoomed(time.now);
   if (nextScene_) SwitchScene(*std::exchange(nextScene_, std::nullopt));

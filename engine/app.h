@@ -3,7 +3,7 @@
 #include <chrono>
 #include <optional>
 
-#include "engine/audio/speaker.h"
+#include "engine/audio/speech.h"
 #include "engine/core/random.h"
 #include "engine/graphics/stage.h"
 #include "engine/physics/physics.h"
@@ -28,6 +28,7 @@ class App {
   Host& host;
   Speaker& speaker;
   const std::chrono::year_month_day today;
+  Speech speech{speaker};
   Time time;
   Random random;
   /// For shakes and sparks, so that decoration never changes a game's draws.

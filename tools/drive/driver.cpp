@@ -94,6 +94,7 @@ std::vector<Seen> Driver::Look() {
 
 void Driver::Frame() {
   if (Quit()) return;
+  app_.speech.Await();
   app_.Frame(1.f / kFramesPerSecond, nullptr);
   if (Quit()) app_.Shutdown();
 }
