@@ -59,8 +59,11 @@ void SetSource(cairo_t* cairo, Color c) { cairo_set_source_rgba(cairo, c.r, c.g,
 
 }  // namespace
 
-TextBlock::TextBlock(std::string_view text, const TextStyle& style, Vec2 box)
-    : style_(style), layout_(pango_layout_new(Context()), g_object_unref) {
+TextBlock::TextBlock(std::string_view text, const TextStyle& style, Vec2 box,
+                     std::vector<ColorRun> colors)
+    : style_(style),
+      colors_(std::move(colors)),
+      layout_(pango_layout_new(Context()), g_object_unref) {
   const std::string shown = ValidUtf8(text.substr(0, kMaxBytes));
   arabic_ = HasArabicScript(shown);
   pango_layout_set_text(layout_.get(), shown.c_str(), shown.size());
@@ -91,6 +94,13 @@ void TextBlock::SetFontSize(float size) {
   pango_attr_list_insert(
       attributes, pango_attr_line_height_new_absolute(Units(size * (arabic_ ? 1.6f : 1.2f))));
   if (arabic_) pango_attr_list_insert(attributes, pango_attr_scale_new(kArabicScale));
+  for (const auto& [range, color] : colors_) {
+    PangoAttribute* ink =
+        pango_attr_foreground_new(color.r * 0xffff, color.g * 0xffff, color.b * 0xffff);
+    ink->start_index = range.begin;
+    ink->end_index = range.end;
+    pango_attr_list_insert(attributes, ink);
+  }
   pango_layout_set_attributes(layout_.get(), attributes);
   pango_attr_list_unref(attributes);
 }
@@ -123,6 +133,28 @@ float TextBlock::ShrinkToFit(Vec2 box) {
   // Pango shows a line of every paragraph however little room there is.
   if (!Fits(smallest, box)) pango_layout_set_single_paragraph_mode(layout_.get(), true);
   return smallest;
+}
+
+std::vector<Rect> TextBlock::Boxes(TextRange range) const {
+  std::vector<Rect> boxes;
+  g_autoptr(PangoLayoutIter) lines = pango_layout_get_iter(layout_.get());
+  do {
+    // Kept within the line, or Pango would stretch the box to the margin.
+    PangoLayoutLine* line = pango_layout_iter_get_line_readonly(lines);
+    const int begin = std::max<int>(range.begin, line->start_index);
+    const int end = std::min<int>(range.end, line->start_index + line->length);
+    if (begin >= end) continue;
+
+    int top = 0, bottom = 0, count = 0;
+    g_autofree int* edges = nullptr;
+    pango_layout_iter_get_line_yrange(lines, &top, &bottom);
+    pango_layout_line_get_x_ranges(line, begin, end, &edges, &count);
+    for (int i = 0; i < count; ++i) {
+      boxes.push_back({topLeft_ + Vec2(edges[2 * i], -bottom) / float{PANGO_SCALE},
+                       topLeft_ + Vec2(edges[2 * i + 1], -top) / float{PANGO_SCALE}});
+    }
+  } while (pango_layout_iter_next_line(lines));
+  return boxes;
 }
 
 Pixels TextBlock::Render(float scale) const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/graphics/artwork.h"
 
@@ -30,15 +31,29 @@ struct TextStyle {
   bool operator==(const TextStyle&) const = default;
 };
 
+/// Bytes of a text, from `begin` up to `end`.
+struct TextRange {
+  size_t begin = 0, end = 0;
+  bool operator==(const TextRange&) const = default;
+};
+
+struct ColorRun {
+  TextRange range;
+  Color color;
+};
+
 /// Text shaped, wrapped and shrunk to fit a box whose bottom left corner is the origin. What does
 /// not fit even at the smallest size is cut off with an ellipsis. It is never read as markup.
 class TextBlock final : public Artwork {
  public:
-  TextBlock(std::string_view text, const TextStyle& style, Vec2 box);
+  TextBlock(std::string_view text, const TextStyle& style, Vec2 box,
+            std::vector<ColorRun> colors = {});
 
   /// What the letters and their outline cover.
   Rect Bounds() const { return bounds_; }
   bool Clipped() const { return clipped_; }
+  /// Where `range` lies: a line-high box for each unbroken stretch of it.
+  std::vector<Rect> Boxes(TextRange range) const;
 
   Pixels Render(float scale) const override;
   bool Scalable() const override { return true; }
@@ -49,6 +64,7 @@ class TextBlock final : public Artwork {
   float ShrinkToFit(Vec2 box);
 
   TextStyle style_;
+  std::vector<ColorRun> colors_;
   std::unique_ptr<PangoLayout, void (*)(void*)> layout_;
   bool arabic_ = false;
   Vec2 topLeft_{0};

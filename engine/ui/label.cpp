@@ -20,12 +20,16 @@ const std::shared_ptr<const TextBlock>& Label::Block() {
                         verticalAlign, opaque,      outline, outlineColor};
   const Vec2 size = object->Size();
   if (!block_ || text != blockText_ || style != blockStyle_ || size != blockSize_) {
-    block_ = std::make_shared<TextBlock>(text, style, size);
+    block_ = LayOut(style, size);
     blockText_ = text;
     blockStyle_ = style;
     blockSize_ = size;
   }
   return block_;
+}
+
+std::shared_ptr<const TextBlock> Label::LayOut(const TextStyle& style, Vec2 size) {
+  return std::make_shared<TextBlock>(text, style, size);
 }
 
 }  // namespace engine

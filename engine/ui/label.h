@@ -30,9 +30,12 @@ class Label : public Graphic {
   void Validate() const override { Require(outline >= 0 && outline <= 100, "absurd outline"); }
   void Draw(Painter& painter, const Placement& placement) override;
 
- private:
+ protected:
   /// Laid out anew only when something that it depends on has changed.
   const std::shared_ptr<const TextBlock>& Block();
+
+ private:
+  virtual std::shared_ptr<const TextBlock> LayOut(const TextStyle& style, Vec2 size);
 
   std::shared_ptr<const TextBlock> block_;
   std::string blockText_;
