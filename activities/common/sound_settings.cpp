@@ -22,4 +22,28 @@ void SoundSwitches::MusicOnOffSwitching() {
   UpdateMusicUI();
 }
 
+void PicturedVolumeSliders::UpdateSliders() {
+  UpdateSoundSlider();
+  UpdateMusicSlider();
+  // A slider that already stood at the volume has told nobody.
+  SoundSlider();
+  MusicSlider();
+}
+
+void PicturedVolumeSliders::SoundSlider() {
+  VolumeSliders::SoundSlider();
+  const bool on = SharedEffects().volume != 0;
+  soundSlider->handle->Get<Image>()->sprite = on ? handleOnSoundSprite : handleOffSoundSprite;
+  soundSlider->object->Parent()->Child<Image>("SoundLable")->sprite =
+      on ? soundLableOnSprite : soundLableOffSprite;
+}
+
+void PicturedVolumeSliders::MusicSlider() {
+  VolumeSliders::MusicSlider();
+  const bool on = SharedMusic().volume != 0;
+  musicSlider->handle->Get<Image>()->sprite = on ? handleOnMusicSprite : handleOffMusicSprite;
+  musicSlider->object->Parent()->Child<Image>("MusicLable")->sprite =
+      on ? musicLableOnSprite : musicLableOffSprite;
+}
+
 }  // namespace activities

@@ -44,4 +44,25 @@ struct VolumeSliders {
   ~VolumeSliders() = default;
 };
 
+/// Volume sliders whose handle, and the picture beside them, show when they are at zero; goes with
+/// the "pictured-volume-settings" prefab.
+struct PicturedVolumeSliders : VolumeSliders {
+  Sprite handleOnSoundSprite, handleOffSoundSprite, handleOnMusicSprite, handleOffMusicSprite;
+  Sprite soundLableOnSprite, soundLableOffSprite, musicLableOnSprite, musicLableOffSprite;
+
+  /// Call it at start-up: sets both sliders and their pictures by the volumes.
+  void UpdateSliders();
+  void SoundSlider() override;
+  void MusicSlider() override;
+
+  void Declare(Members& members) {
+    VolumeSliders::Declare(members);
+    FIELDS(handleOnSoundSprite, handleOffSoundSprite, handleOnMusicSprite, handleOffMusicSprite,
+           soundLableOnSprite, soundLableOffSprite, musicLableOnSprite, musicLableOffSprite);
+  }
+
+ protected:
+  ~PicturedVolumeSliders() = default;
+};
+
 }  // namespace activities
