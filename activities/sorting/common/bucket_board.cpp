@@ -135,7 +135,7 @@ void BucketBoard::AnswerHasDropped(Ref<Object> droppedAnswer, Ref<Object> droppe
     droppedAnswer->SetActive(false);
   } else if (area == "AnswersPanel") {
     LayOn(droppedAnswer, droppedAnswerParent);
-  } else if (area == "Background") {
+  } else if (Scatters(area)) {
     PutInto(droppedAnswer, droppedAnswerParent);
     Scatter(droppedAnswer);
   } else {

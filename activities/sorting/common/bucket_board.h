@@ -40,6 +40,8 @@ class BucketBoard : public Activity {
 
   virtual void AnswerHasDropped(Ref<Object> droppedAnswer, Ref<Object> droppedAnswerParent,
                                 Ref<Object> containerOfDroppedAnswer);
+  /// Whether a token dropped on that area goes back to a random point of the band.
+  virtual bool Scatters(const std::string& area) const { return area == "Background"; }
   virtual void BucketEffects(const Ref<Object>& bucket);
   void ExerciseCompleteChecking() { submitBtn->SetActive(answerPanel->ChildCount() == 0); }
   /// Takes the token out of the child's hand and lays it on the answer panel.

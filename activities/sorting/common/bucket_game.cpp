@@ -102,6 +102,7 @@ void BucketGame::Restart() {
   clockTxt->text.clear();
   resultContainer->DestroyChildren();
   bucketPanel->DestroyChildren();
+  answerPanel->DestroyChildren();  // Tokens that the results did not list.
   gamePlayCanvas->SetEnabled(false);
   levelSelectionCanvas->SetEnabled(true);
 }

@@ -32,6 +32,11 @@ class BucketGame : public BucketBoard, protected Countdown {
  protected:
   void Update() override;
 
+  void ShowLevelScreen() {
+    menuCanvas->SetEnabled(false);
+    levelSelectionCanvas->SetEnabled(true);
+  }
+
   virtual void EasyLevel() { StopClock(); }
   virtual void MediumLevel() { StartClock(mediumTimeValue); }
   virtual void HardLevel() { StartClock(hardTimeValue); }

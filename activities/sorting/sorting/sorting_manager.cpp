@@ -42,8 +42,7 @@ class SortingManager final : public BucketGame {
   void MenuScreenAnimation() { tween::PunchPosition(dravuLabel, {0, 50}, 0.7f, 10, 1); }
 
   void GotoSelectionCanvas() {
-    menuCanvas->SetEnabled(false);
-    levelSelectionCanvas->SetEnabled(true);
+    ShowLevelScreen();
     StartRoutine(AnimateLevelLables());
   }
 

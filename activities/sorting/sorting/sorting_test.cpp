@@ -1,4 +1,4 @@
-#include "tools/testing/playthrough.h"
+#include "activities/sorting/common/bucket_playthrough.h"
 
 namespace testing {
 namespace {
@@ -7,39 +7,12 @@ using engine::kScreen;
 
 constexpr Vec2 kOpenGrass{1240, 680};  // Neither a bucket nor the answer panel.
 
-struct Sorting : Playthrough {
+struct Sorting : BucketPlaythrough {
   void Begin(const std::string& level) {
     Launch("sorting");
     Tap("PlayBtn");
     Tap(level + "Btn");
     Wait(0.6f);
-  }
-
-  std::vector<Seen> Tokens(const std::string& place) {
-    auto tokens = All(place + "/TextToken(Clone)");
-    std::ranges::copy(All(place + "/PictureToken(Clone)"), std::back_inserter(tokens));
-    return tokens;
-  }
-  Seen Bucket(int index) { return All("BucketPrefab(Clone)").at(index); }
-
-  /// The sample's questions are 101, 102 and 103.
-  void SortAll() {
-    for (const Seen& token : Tokens("AnswersPanel")) {
-      Drag(token,
-           Bucket(engine::ParseInt(token.object->Child<engine::Label>("IdTxt")->text) - 101));
-    }
-  }
-
-  /// Scrolled out of sight or not.
-  int Marks(const std::string& sprite) {
-    int marks = 0;
-    for (const auto& result : app().scene.Find("ResultContainer")->Children()) {
-      for (const auto& token :
-           result->Child("BucketAnswerScroller/BucketAnswerContainer")->Children()) {
-        marks += token->Child<engine::Image>("RightWrongImg")->sprite->name == sprite;
-      }
-    }
-    return marks;
   }
 };
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "tools/testing/playthrough.h"
+
+namespace testing {
+
+/// What the tests of the three sorting games share.
+struct BucketPlaythrough : Playthrough {
+  std::vector<Seen> Tokens(const std::string& place) {
+    auto tokens = All(place + "/TextToken(Clone)");
+    std::ranges::copy(All(place + "/PictureToken(Clone)"), std::back_inserter(tokens));
+    return tokens;
+  }
+  Seen Bucket(int index) { return All("BucketPrefab(Clone)").at(index); }
+
+  /// A sample's question ids end in 01, 02 and so on.
+  void SortAll() {
+    for (const Seen& token : Tokens("AnswersPanel")) {
+      Drag(token,
+           Bucket(engine::ParseInt(token.object->Child<engine::Label>("IdTxt")->text) % 100 - 1));
+    }
+  }
+
+  /// Scrolled out of sight or not.
+  int Marks(const std::string& sprite) {
+    int marks = 0;
+    for (const auto& result : app().scene.Find("ResultContainer")->Children()) {
+      for (const auto& token :
+           result->Child("BucketAnswerScroller/BucketAnswerContainer")->Children()) {
+        marks += token->Child<engine::Image>("RightWrongImg")->sprite->name == sprite;
+      }
+    }
+    return marks;
+  }
+};
+
+}  // namespace testing

@@ -1,0 +1,105 @@
+#include "tools/testing/playthrough.h"
+
+namespace testing {
+namespace {
+
+struct FlashCardDeck : Playthrough {
+  void Press(const std::string& name) {
+    Tap(name);
+    Wait(1.1f);
+  }
+  void Begin() {
+    Launch("flash-cards");
+    Press("PlayBtn");
+    Press("StartBtn");
+  }
+  /// The text or the picture on the card.
+  std::string Face() {
+    for (const char* name : {"FrontTxt", "BackTxt"}) {
+      if (Sees(name)) return Text(name);
+    }
+    return "<" + One(Sees("FrontImg") ? "FrontImg" : "BackImg").sprite.value() + ">";
+  }
+  engine::Color Wall() { return One("Wall").object->Get<engine::Image>()->color; }
+};
+
+TEST_F(FlashCardDeck, PlaysFromMenuToTheEndAndAgain) {
+  Launch("flash-cards");
+  Wait(2);
+  CheckScreen("menu");
+  Press("PlayBtn");
+  Wait(0.6f);
+  CheckScreen("instructions");
+  Press("StartBtn");
+  const engine::Color first = Wall();
+
+  const std::pair<std::string, std::string> cards[] = {{"butterfly", "<butterfly>"},
+                                                       {"<elephant>", "elephant"},
+                                                       {"book", "کتاب"},
+                                                       {"<egg>", "<hatching-chick>"},
+                                                       {"enormous", "very, very big"}};
+  for (int i = 0; const auto& [front, back] : cards) {
+    EXPECT_EQ(Face(), front);
+    EXPECT_EQ(Sees("PreviousBtn"), i > 0);
+    EXPECT_EQ(Wall() == first, i == 0);
+    if (i == 1) CheckScreen("front");
+    Tap("FlashCard(Clone)");
+    Press("FlashCard(Clone)");
+    EXPECT_EQ(Face(), front);
+    Press("FlashCard(Clone)");
+    EXPECT_EQ(Face(), back);
+    if (i++ == 2) CheckScreen("back");
+    Press("NextBtn");
+  }
+  Wait(4.4f);
+  CheckScreen("credits");
+  EXPECT_FALSE(Sees("PlayAgainBtn"));
+  Wait(0.2f);
+  EXPECT_EQ(Text("TheEndTxt"), "The End");
+  CheckScreen("end");
+
+  const int whooshes = Heard("whoosh");
+  Tap("PlayAgainBtn");
+  Tap(One("PlayAgainBtn"));
+  Wait(2);
+  EXPECT_EQ(Heard("whoosh"), whooshes + 1) << "the instructions open once";
+  Press("StartBtn");
+  EXPECT_EQ(Face(), "butterfly");
+  EXPECT_EQ(Wall(), first);
+  EXPECT_FALSE(Sees("PreviousBtn"));
+}
+
+TEST_F(FlashCardDeck, DotsReachEveryCardOfALongDeck) {
+  Sql("WITH RECURSIVE n(i) AS (VALUES (6) UNION SELECT i + 1 FROM n WHERE i < 30)"
+      " INSERT INTO ExerciseQuestions (Id, ExerciseId) SELECT 500 + i, 5 FROM n;"
+      "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, MatchingAnswer)"
+      " SELECT Id, 'card ' || (Id - 500), 'back' FROM ExerciseQuestions WHERE Id BETWEEN 506 AND "
+      "530");
+  Begin();
+  Tap(WithText("12"));
+  Wait(1);
+  EXPECT_EQ(Face(), "card 12");
+  EXPECT_NEAR(WithText("12").box.Center().x, 640, 2);
+  CheckScreen("long-deck");
+  for (int swipe = 0; swipe < 2; ++swipe) Drag({1000, 664}, {300, 664});
+  Wait(2);
+  Tap(WithText("30"));
+  Press("PreviousBtn");
+  EXPECT_EQ(Face(), "card 29");
+}
+
+TEST_F(FlashCardDeck, SwitchesOutlastHome) {
+  Begin();
+  Press("SettingsBtn");
+  Tap("MusicBtn");
+  Tap("CloseBtn");
+  Tap("HomeBtn");
+  Wait(2);
+  Press("SettingsBtn");
+  CheckScreen("settings");
+  EXPECT_EQ(One("MusicBtn/OffLamp").sprite, "wrong");
+  EXPECT_EQ(One("SoundBtn/OnLamp").sprite, "right");
+}
+
+}  // namespace
+}  // namespace testing

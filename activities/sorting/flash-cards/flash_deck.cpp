@@ -1,0 +1,167 @@
+#include "activities/sorting/flash-cards/flash_deck.h"
+
+namespace activities {
+namespace {
+
+constexpr int kFront = 0, kBack = 1;
+
+/// Which faces of a card show a picture rather than a text.
+struct Pictured {
+  bool front, back;
+};
+
+/// The first layout that leaves nothing of the row unshown, if there is one.
+std::optional<Pictured> LayoutOf(const ExerciseAnswers& row) {
+  for (const bool front : {false, true}) {
+    for (const bool back : {false, true}) {
+      if (!HasText(front ? row.Answer : row.ImagePath) &&
+          !HasText(back ? row.MatchingAnswer : row.MatchingImagePath))
+        return Pictured{front, back};
+    }
+  }
+  return std::nullopt;
+}
+
+void FillFace(const Ref<Object>& face, bool pictured, const content::Text& text,
+              const content::Text& picturePath) {
+  const Ref<Object> shown = face->Child(face->name + (pictured ? "Img" : "Txt"));
+  shown->SetActive(true);
+  if (pictured) {
+    shown->Get<Image>()->sprite = Utility::LoadSpriteFromPersistent(face->app, picturePath);
+  } else {
+    shown->Get<Label>()->text = text.value_or("");
+  }
+}
+
+void ShowFace(const Ref<Object>& card, int face) {
+  card->Child(kFront)->SetActive(face == kFront);
+  card->Child(kBack)->SetActive(face == kBack);
+}
+
+void Spin(const Ref<Object>& card) { tween::Rotate(card, {0, 0, 360}, 0.3f, tween::Turn::whole); }
+
+}  // namespace
+
+void FlashDeck::Validate() const {
+  Require(sliderDotsImages.size() == 2, "a dot has two pictures");
+  Require(backCardSpritesList.size() >= frontCardSpritesList.size(), "every front needs a back");
+}
+
+bool FlashDeck::PopulateCards() {
+  const auto questions = exercise_.Load(app());
+  if (questions.empty()) return false;
+  for (int i = 0; i < std::ssize(questions); ++i) {
+    const Ref<Object> card = cardPrefab->Clone(cardsContainer);
+    card->SetActive(false);
+    card->Get<Button>()->onClick.AddListener([this] { BackCard(questionNo); });
+    PopulateAnswers(questions[i], card);
+    const size_t design = i % frontCardSpritesList.size();
+    card->Child<Image>(kFront)->sprite = frontCardSpritesList[design];
+    card->Child<Image>(kBack)->sprite = backCardSpritesList[design];
+
+    const Ref<Object> dot = dotPrefab->Clone(dotContainer);
+    dot->Child<Label>(0)->text = std::to_string(i);
+    dot->Child<Label>("Number")->text = std::to_string(i + 1);
+    dot->Get<Button>()->onClick.AddListener([this] { DotsClick(); });
+  }
+  dotContainer->Get<Layout>()->Arrange();
+  dotContainer->Parent()->Get<ScrollView>()->ScrollToStart();
+  Rewind();
+  return true;
+}
+
+void FlashDeck::PopulateAnswers(const QuestionWithAnswers& question, const Ref<Object>& card) {
+  for (const ExerciseAnswers& row : question.answers) {
+    const auto pictured = LayoutOf(row);
+    if (!pictured) continue;
+    FillFace(card->Child(kFront), pictured->front, row.Answer, row.ImagePath);
+    FillFace(card->Child(kBack), pictured->back, row.MatchingAnswer, row.MatchingImagePath);
+  }
+}
+
+void FlashDeck::Rewind() {
+  backgroundColorsIndex = 0;
+  MoveDot(0);
+  MoveToNext(0);
+}
+
+void FlashDeck::ShowFronts() {
+  for (const auto& card : cardsContainer->Children()) ShowFace(card, kFront);
+}
+
+void FlashDeck::Next() {
+  const bool last = questionNo == cardsContainer->ChildCount() - 1;
+  StartRoutine(last ? Result() : TurnPage(questionNo + 1));
+}
+
+void FlashDeck::Previous() {
+  if (questionNo > 0) StartRoutine(TurnPage(questionNo - 1));
+}
+
+void FlashDeck::DotsClick() {
+  StartRoutine(ProgressDots(ParseInt(Selected()->Child<Label>(0)->text)));
+}
+
+Routine FlashDeck::TurnPage(int to) {
+  co_await SpinOut();
+  MoveDot(to);
+  MoveToNext(to);
+}
+
+Routine FlashDeck::ProgressDots(int num) {
+  MoveDot(num);
+  co_await SpinOut();
+  MoveToNext(num);
+}
+
+Routine FlashDeck::SpinOut() {
+  overlay->SetActive(true);
+  Spin(Card());
+  tween::Scale(Card(), 0, 0.3f);
+  co_await Seconds(0.3f);
+}
+
+void FlashDeck::MoveDot(int to) {
+  const Ref<Object> old = dotContainer->Child(questionNo), dot = dotContainer->Child(to);
+  old->Get<Image>()->sprite = sliderDotsImages[0];
+  tween::Scale(old, 1, 0.3f);
+  dot->Get<Image>()->sprite = sliderDotsImages[1];
+  tween::Scale(dot, 1.4f, 0.3f);
+  // A row too long for the screen scrolls to keep this dot in view.
+  tween::MoveAnchoredX(dotContainer, -dot->LocalPosition().x, 0.3f);
+}
+
+void FlashDeck::MoveToNext(int to) {
+  Card()->SetActive(false);
+  questionNo = to;
+  Card()->SetActive(true);
+  previousBtn->SetActive(questionNo != 0);
+  CheckCard();
+  ShowFronts();
+}
+
+void FlashDeck::CheckCard() {
+  overlay->SetActive(true);
+  gamePlayCanvas->object->Child<Image>(0)->color = backgroundColors[backgroundColorsIndex];
+  backgroundColorsIndex = (backgroundColorsIndex + 1) % backgroundColors.size();
+  StartRoutine(CardsAnimation());
+}
+
+Routine FlashDeck::CardsAnimation() {
+  tween::Scale(Card(), 1, 0.4f);
+  Spin(Card());
+  co_await Seconds(0.6f);
+  stopAnimation();
+  isCard = true;
+}
+
+void FlashDeck::BackCard(int o) {
+  const Ref<Object> card = cardsContainer->Child(o);
+  overlay->SetActive(true);
+  isCard = !isCard;
+  ShowFace(card, isCard ? kFront : kBack);
+  CardFlipSound();
+  tween::Rotate(card, {0, 360, 0}, 1, tween::Turn::whole).Then([this] { stopAnimation(); });
+}
+
+}  // namespace activities

@@ -1,0 +1,214 @@
+#include "activities/common/exercise.h"
+#include "activities/common/sound_settings.h"
+
+namespace activities {
+namespace {
+
+constexpr std::array kSides{"LeftSideAnswer", "RightSideAnswer"};
+
+void Wobble(const Ref<Object>& object, float duration = 1, float strength = 0.5f) {
+  tween::ShakeScale(object, duration, Vec2(strength), 5, 90);
+}
+
+Ref<Label> Explanation(const Ref<Object>& panel, bool right) {
+  return panel->Child("ExplanationPanel")
+      ->Child<Label>(right ? "RightExplanationTxt" : "WrongExplanationTxt");
+}
+
+}  // namespace
+
+/// A quiz of questions with two answers each, every answer explained, and a review at the end.
+class PickAndChooseManagerScript final : public Activity, private SoundSwitches {
+ public:
+  Ref<Object> questionAnswerPrefab, playAgainPrefab, dataContainer, resultPanel, resultAnimation;
+  Ref<Label> headingTxt;
+  Ref<Object> heading, leftArrow, rightArrow, leftArrowAnimation;
+  Sprite rightAnswerSprite, wrongAnswerSprite, normalAnswerSprite;
+  Color rightColor, WrongColor;
+  Ref<Canvas> menuCanvas, gamePlayCanvas;
+  Ref<Object> vesk, tutorial, settings, gameLogo, playButton, home2, vesk2, audioPanel;
+  AudioClip normalButtonAudioClip, popUpAudioClip, rightAnswerAudioClip, wrongAnswerAudioClip;
+  AudioClip roundClearAudioClip;
+
+  void Declare(Members& members) override {
+    Activity::Declare(members);
+    SoundSwitches::Declare(members);
+    FIELDS(questionAnswerPrefab, playAgainPrefab, dataContainer, resultPanel, resultAnimation,
+           headingTxt, heading, leftArrow, rightArrow, leftArrowAnimation, rightAnswerSprite,
+           wrongAnswerSprite, normalAnswerSprite, rightColor, WrongColor, menuCanvas,
+           gamePlayCanvas, vesk, tutorial, settings, gameLogo, playButton, home2, vesk2, audioPanel,
+           normalButtonAudioClip, popUpAudioClip, rightAnswerAudioClip, wrongAnswerAudioClip,
+           roundClearAudioClip);
+    HANDLERS(GotoGamePlayCanvas, ShowNextQuestion, ShowPreviousQuestion, DisableAttemptedQuestion,
+             NormalButtonClick, SoundButtonImageOnOff, MusicButtonImageOnOff, AudioPanel,
+             PositionChange);
+  }
+
+ private:
+  void Awake() override { MainMenuAnimations(); }
+
+  void Start() override {
+    resultContainer = resultPanel->Child("ScrollRect/ResultContainer");
+    PopulateQuestions();
+    UpdateSoundUI();
+    UpdateMusicUI();
+  }
+
+  // --- The questions.
+
+  void PopulateQuestions() {
+    const auto questions = exercise_.Load(app(), [](const QuestionWithAnswers& question) {
+      return question.answers.size() < kSides.size() ? "it has fewer than two answers" : "";
+    });
+    for (const auto& question : questions) {
+      const Ref<Object> panel = questionAnswerPrefab->Clone(dataContainer);
+      panel->SetActive(false);
+      panel->Child<Label>("QuestionPanel/QuestionTxt")->text = question.Question.value_or("");
+      panel->Child<Label>("InstructionTxt")->text = question.Instruction.value_or("");
+      PopulateAnswers(panel, question.answers);
+    }
+  }
+
+  void PopulateAnswers(const Ref<Object>& panel, const std::vector<ExerciseAnswers>& answers) {
+    if (app().random.Int(0, 4) < 2) {
+      std::swap(panel->Child(kSides[0])->anchoredPosition,
+                panel->Child(kSides[1])->anchoredPosition);
+    }
+    for (size_t row = 0; row < kSides.size(); ++row) {
+      const ExerciseAnswers& answer = answers[row];
+      const Ref<Object> button = panel->Child(kSides[row]);
+      button->Child<Label>(button->name + "Txt")->text = answer.Answer.value_or("");
+      button->Child<Label>("AnswerStatus")->text = answer.CorrectAnswer ? "True" : "False";
+      Explanation(panel, answer.CorrectAnswer)->text = answer.Explanation.value_or("");
+      button->Get<Button>()->onClick.AddListener([this] { AnswerClick(); });
+    }
+  }
+
+  void AnswerClick() {
+    const Ref<Object> button = Selected(), panel = button->Parent();
+    const bool right = button->Child<Label>("AnswerStatus")->text == "True";
+    for (const char* side : kSides) panel->Child<Image>(side)->sprite = normalAnswerSprite;
+    button->Get<Image>()->sprite = right ? rightAnswerSprite : wrongAnswerSprite;
+    panel->Child<Label>("IsAttempted")->text = "True";
+    DisableAttemptedQuestion();
+
+    Explanation(panel, right)->color = right ? rightColor : WrongColor;
+    Explanation(panel, right)->SetEnabled(true);
+    tween::PunchScale(panel->Child("ExplanationPanel"), Vec2(0.2f), 0.3f, 1, 1);
+    PlaySound(right ? rightAnswerAudioClip : wrongAnswerAudioClip);
+    rightArrow->SetActive(true);
+  }
+
+  void DisableAttemptedQuestion() { Current()->Child("Overlay")->SetActive(true); }
+
+  // --- Paging.
+
+  Ref<Object> Current() const { return dataContainer->Child(currentQuestionNo); }
+
+  void StartGame() {
+    noOfQuesiotn = dataContainer->ChildCount();
+    if (noOfQuesiotn == 0) return;  // The content card is showing.
+    Current()->SetActive(true);
+    Introduce(Current());
+  }
+
+  void Introduce(const Ref<Object>& panel) {
+    headingTxt->text = panel->Child<Label>("InstructionTxt")->text;
+    for (const char* side : kSides) Wobble(panel->Child(side));
+  }
+
+  void TurnTo(int questionNo) {
+    Current()->SetActive(false);
+    currentQuestionNo = questionNo;
+    Current()->SetActive(true);
+    rightArrow->SetActive(Current()->Child<Label>("IsAttempted")->text == "True");
+  }
+
+  void ShowNextQuestion() {
+    if (currentQuestionNo == noOfQuesiotn - 1) return ShowResult();
+    PlaySound(popUpAudioClip);
+    TurnTo(currentQuestionNo + 1);
+    Introduce(Current());
+    Wobble(headingTxt->object);
+    leftArrow->SetActive(true);
+  }
+
+  void ShowPreviousQuestion() {
+    if (currentQuestionNo > 0 && !resultPanel->Active()) TurnTo(currentQuestionNo - 1);
+  }
+
+  // --- The review.
+
+  void ShowResult() {
+    headingTxt->text = "REVIEW";
+    rightArrow->SetActive(false);
+    PlaySound(roundClearAudioClip);
+    for (const auto& panel : dataContainer->Children()) {
+      panel->SetActive(true);
+      panel->Child<Image>("SeparatorLine")->SetEnabled(true);
+      panel->Child<Label>("InstructionTxt")->SetEnabled(true);  // The heading shows it no more.
+      panel->SetParentLocally(resultContainer);
+    }
+    const Ref<Object> playAgain = playAgainPrefab->Clone(resultContainer);
+    playAgain->Child<Button>(0)->onClick.AddListener([this] { PlayAgian(); });
+    resultPanel->SetActive(true);
+    resultPanel->Child<ScrollView>("ScrollRect")->ScrollToStart();
+    tween::PunchScale(resultAnimation, Vec2(0.2f), 1, 1, 1);
+  }
+
+  void PlayAgian() {
+    NormalButtonClick();
+    resultContainer->DestroyChildren();
+    resultPanel->SetActive(false);
+    currentQuestionNo = 0;
+    leftArrow->SetActive(false);
+    rightArrow->SetActive(false);
+    PopulateQuestions();
+    StartGame();
+  }
+
+  // --- The menu.
+
+  void MainMenuAnimations() {
+    for (const auto& button : {vesk, tutorial, settings}) tween::Scale(button, 1, 0.5f);
+    Wobble(gameLogo, 2);
+    tween::Rotate(playButton, Vec3(0), 0.8f);
+  }
+
+  void GotoGamePlayCanvas() {
+    menuCanvas->SetEnabled(false);
+    gamePlayCanvas->SetEnabled(true);
+    GamePlayAnimations();
+    StartGame();
+  }
+
+  void GamePlayAnimations() {
+    for (const auto& button : {home2, vesk2}) tween::Scale(button, 1, 0.5f);
+    Wobble(heading);
+    Wobble(leftArrowAnimation, 1, 1);
+  }
+
+  void AudioPanel() {
+    tween::PunchScale(audioPanel, Vec2(1), 1, 1, 1);
+    for (const auto& button : {musicButton, soundButton})
+      tween::MoveAnchored(button->object, {0, 0}, 0.3f).Snap();
+  }
+
+  /// Parts the two switches, so that they can slide in again.
+  void PositionChange() {
+    musicButton->object->Translate({690, 0});
+    soundButton->object->Translate({-690, 0});
+  }
+
+  void NormalButtonClick() { PlaySound(normalButtonAudioClip); }
+  void SoundButtonImageOnOff() { SoundOnOffSwitching(); }
+  void MusicButtonImageOnOff() { MusicOnOffSwitching(); }
+
+  Exercise exercise_;
+  Ref<Object> resultContainer;
+  int noOfQuesiotn = 0, currentQuestionNo = 0;
+};
+
+REGISTER(PickAndChooseManagerScript);
+
+}  // namespace activities

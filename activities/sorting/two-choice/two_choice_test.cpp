@@ -1,0 +1,100 @@
+#include <set>
+
+#include "tools/testing/playthrough.h"
+
+namespace testing {
+namespace {
+
+struct TwoChoice : Playthrough {
+  void Begin() {
+    Launch("two-choice");
+    Tap("PlayBtn");
+    Wait(1.1f);
+  }
+  void Answer(const std::string& text) {
+    Tap(WithText(text));
+    Wait(0.4f);
+  }
+  void Next() {
+    Tap("NextBtn");
+    Wait(1.1f);
+  }
+};
+
+TEST_F(TwoChoice, PlaysFromMenuToReviewAndAgain) {
+  Launch("two-choice");
+  Wait(2.1f);
+  CheckScreen("menu");
+  Tap("PlayBtn");
+  Wait(1.1f);
+  CheckScreen("question");
+  EXPECT_FALSE(Sees("NextBtn"));
+  Answer("an");
+  Answer("a");
+  CheckScreen("right");
+  EXPECT_EQ(Text("RightExplanationTxt"), "Yes! We say \"an\" before a vowel sound.");
+  EXPECT_FALSE(Sees("WrongExplanationTxt")) << "a question is answered once";
+
+  Next();
+  EXPECT_EQ(Text("Heading/Text"), "Choose the right answer");
+  EXPECT_FALSE(Sees("NextBtn"));
+  Tap("BackBtn");
+  Tap("BackBtn");
+  EXPECT_EQ(One("LeftSideAnswer").sprite, "answer-right");
+  Next();
+  for (const char* answer : {"a hen", "کتاب"}) {
+    Answer(answer);
+    Next();
+  }
+  Answer("the one in the cupboard");
+  CheckScreen("wrong");
+  EXPECT_EQ(One("RightSideAnswer").sprite, "answer-wrong");
+  EXPECT_EQ(Heard("right"), 3);
+  EXPECT_EQ(Heard("wrong"), 1);
+
+  Next();
+  Tap("BackBtn");
+  CheckScreen("review");
+  EXPECT_EQ(Text("Heading/Text"), "REVIEW");
+  EXPECT_TRUE(SeesText("Sara is eating ___ apple."));
+  EXPECT_FALSE(Sees("PlayAgainBtn"));
+  for (int swipe = 0; swipe < 4; ++swipe) Drag({640, 600}, {640, 200});
+  Wait(1);
+  CheckScreen("review-end");
+  Tap("PlayAgainBtn");
+  Wait(1.1f);
+  EXPECT_EQ(Text("Heading/Text"), "Choose the missing word");
+  EXPECT_FALSE(Sees("NextBtn") || Sees("BackBtn") || Sees("RightExplanationTxt"));
+
+  for (int question = 0; question < 4; ++question) {
+    Tap("LeftSideAnswer");
+    Next();
+  }
+  EXPECT_TRUE(SeesText("Sara is eating ___ apple.")) << "the review opens at its top again";
+}
+
+TEST_F(TwoChoice, SkipsAQuestionWithOneAnswerAndSwapsSidesByChance) {
+  Sql("DELETE FROM ExerciseAnswers WHERE Answer = 'an'");
+  std::set<bool> sides;
+  for (seed = 1; seed <= 8; ++seed) {
+    Begin();
+    sides.insert(WithText("a hen").box.Center().x < 640);
+  }
+  EXPECT_EQ(Logged("Question 401 is skipped"), 1);
+  EXPECT_EQ(sides.size(), 2u);
+}
+
+TEST_F(TwoChoice, SwitchesSlideInEachTime) {
+  Launch("two-choice");
+  for (const char* after : {"Off", "On"}) {
+    Tap("SettingsBtn");
+    Wait(1.1f);
+    CheckScreen("settings");
+    Tap("MusicBtn");
+    EXPECT_EQ(One("MusicBtn").sprite, after);
+    Tap("CloseBtn");
+  }
+}
+
+}  // namespace
+}  // namespace testing
