@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-uint8_t Byte(float channel) { return std::clamp(channel, 0.f, 1.f) * 255 + 0.5f; }
+uint8_t Byte(float channel) { return std::lrint(std::clamp(channel, 0.f, 1.f) * 255); }
 
 /// Where the three slices of one axis begin and end, on screen and in the picture.
 struct Slices {
