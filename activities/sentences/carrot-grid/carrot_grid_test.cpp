@@ -1,0 +1,95 @@
+#include "tools/testing/playthrough.h"
+
+namespace testing {
+namespace {
+
+struct CarrotGrid : Playthrough {
+  void Pick(const std::vector<std::string>& words) {
+    WaitUntil([&] { return CanPress("Tile"); });
+    for (const std::string& word : words) Tap(WithText(word));
+  }
+  void Begin() {
+    Tap("PlayBtn");
+    Wait(1.5f);  // For the instructions to stop spinning.
+    Tap("StartBtn");
+  }
+  size_t Carrots() { return All("Carrots/Carrot").size(); }
+};
+
+TEST_F(CarrotGrid, PlaysFromMenuToReviewAndAgain) {
+  Launch("carrot-grid");
+  Wait(4);
+  CheckScreen("menu");
+  Tap("SettingsBtn");
+  Tap("SoundBtn");
+  Wait(1);
+  CheckScreen("settings");
+  EXPECT_EQ(One("SoundBtn").sprite, "Off");
+  Tap("SoundBtn");
+  Tap("CloseBtn");
+  Tap("PlayBtn");
+  Wait(1.5f);
+  CheckScreen("instructions");
+  Tap("StartBtn");
+
+  Pick({"dog", "dog", "hat", "hat"});
+  Wait(1);
+  CheckScreen("play");
+  EXPECT_EQ(All("Tile").size(), 8u);
+  EXPECT_EQ(Carrots(), 2u);
+  EXPECT_EQ(Heard("wrong"), 1);
+  Pick({"mat", "bat"});
+  Wait(1);
+  CheckScreen("celebration");
+  EXPECT_EQ(Carrots(), 0u);
+
+  for (const auto& right :
+       std::vector<std::vector<std::string>>{{"carrot", "onion", "potato", "spinach"},
+                                             {"run", "jump", "swim", "read"},
+                                             {"cold"},
+                                             {"2", "4", "8", "10", "16", "20"}}) {
+    Wait(4);
+    CheckScreen("results");
+    EXPECT_FALSE(Sees("Background/Review"));
+    const Vec2 next = One("NextQuestion").box.Center();
+    for (int taps = 0; taps < 3; ++taps) TapAt(next);
+    Wait(1.5f);
+    CheckScreen("sixteen");
+    EXPECT_EQ(Carrots(), right.size());
+    Pick(right);
+  }
+  Wait(4);
+  EXPECT_FALSE(Sees("NextQuestion"));
+  Tap("Background/Review");
+  Wait(0.5f);
+  EXPECT_FALSE(Sees("LeftArrow") || CanPress("Tile"));
+  EXPECT_EQ(WithText("dog").object->Parent()->Child<engine::Image>("Sign")->sprite->name, "wrong");
+  for (int step = 0; step < 4; ++step) Tap("RightArrow");
+  EXPECT_FALSE(Sees("RightArrow"));
+  Tap("LeftArrow");
+  CheckScreen("review");
+  EXPECT_EQ(Text("Review/QuestionTxt"), "Which word is the opposite of hot?");
+
+  Tap("HomeBtn");
+  Begin();
+  Pick({"hat"});
+  EXPECT_EQ(Carrots(), 2u);
+}
+
+TEST_F(CarrotGrid, SkipsWhatCannotBePlayedAndReviewsOneGridWithoutArrows) {
+  Sql("UPDATE ExerciseAnswers SET CorrectAnswer = 0 WHERE ExerciseQuestionId BETWEEN 1101 AND 1103;"
+      "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer) VALUES (1105, '21')");
+  Launch("carrot-grid");
+  Begin();
+  EXPECT_EQ(Logged("no right answer"), 3);
+  EXPECT_EQ(Logged("more answers than"), 1);
+  Pick({"cold"});
+  Wait(4);
+  Tap("Background/Review");
+  Wait(0.5f);
+  EXPECT_TRUE(Sees("Review/QuestionTxt"));
+  EXPECT_FALSE(Sees("LeftArrow") || Sees("RightArrow"));
+}
+
+}  // namespace
+}  // namespace testing

@@ -1,0 +1,145 @@
+#include "tools/testing/playthrough.h"
+
+namespace testing {
+namespace {
+
+struct Cricket : Playthrough {
+  void Begin(const std::string& level) {
+    Launch("cricket");
+    Tap("PlayBtn");
+    Tap(level + "Btn");
+    Start();
+  }
+
+  void Start() {
+    Tap("StartBtn");
+    Wait(1.7f);
+  }
+
+  void Pick(const std::vector<std::string>& words) {
+    const auto label = One("Sentence").object->Get<engine::RichLabel>();
+    for (const std::string& word : words) {
+      const auto& links = label->Links();
+      const int index = std::ranges::find(links, word, &engine::Link::text) - links.begin();
+      const Vec2 at = label->object->ToWorld()(label->LinkBoxes(index).at(0).Center());
+      TapAt({at.x, engine::kScreenHeight - at.y});
+    }
+  }
+
+  /// Whether those words make a six.
+  bool Bat(const std::vector<std::string>& words) {
+    Pick(words);
+    Tap("NextBtn");
+    Wait(2.5f);
+    const bool six = Sees("Six");
+    EXPECT_EQ(One("Wicket").sprite, six ? "wicket" : "broken-wicket");
+    CheckScreen(six ? "six" : "out");
+    judged = Text("Sentence");
+    Wait(4.2f);
+    return six;
+  }
+
+  std::string judged;
+};
+
+TEST_F(Cricket, PlaysFromMenuToResultsAndAgain) {
+  Launch("cricket");
+  Wait(2.5f);
+  CheckScreen("menu");
+  Tap("SettingsBtn");
+  Tap("MusicBtn");
+  Wait(1);
+  CheckScreen("settings");
+  EXPECT_EQ(One("MusicBtn").sprite, "Off");
+  Tap("CloseBtn");
+  Tap("PlayBtn");
+  Wait(1);
+  CheckScreen("levels");
+  Tap("EasyBtn");
+  Wait(1.5f);
+  CheckScreen("instructions");
+  Start();
+  EXPECT_FALSE(Sees("Clock"));
+
+  Tap("NextBtn");  // With nothing selected.
+  const std::string plain = Text("Sentence");
+  Pick({"sat", "sat"});
+  EXPECT_EQ(Text("Sentence"), plain);
+  Pick({"mat", "cat", "on"});
+  Wait(0.2f);
+  CheckScreen("selected");
+  EXPECT_THAT(
+      Text("Sentence"),
+      StartsWith("<link = The>The</link> <color=black><link = cat>cat</color></link> <link"));
+  Tap("NextBtn");
+  Wait(0.3f);
+  CheckScreen("backswing");
+  const float behind = One("Bat").box.Center().x;
+  Wait(0.3f);
+  CheckScreen("swing");
+  EXPECT_LT(One("Bat").box.Center().x, behind - 100);
+  Wait(1);
+  EXPECT_TRUE(Sees("Six")) << "the third word is over the cap";
+  Wait(5);
+  EXPECT_TRUE(Bat({"Birds"}));
+  EXPECT_FALSE(Bat({"story"})) << "one of two is not enough";
+  EXPECT_THAT(judged, HasSubstr("<color=green><link = story>"));
+  EXPECT_FALSE(Bat({"coming!"}));
+  EXPECT_FALSE(Bat({"flowers", "little"}));
+  EXPECT_THAT(judged, AllOf(HasSubstr("<color=red><link = little>"),
+                            HasSubstr("<color=green><link = flowers>")));
+  CheckScreen("results");
+  EXPECT_EQ(Text("AchievedTxt") + "/" + Text("TotalTxt"), "2/5");
+
+  const Vec2 next = One("NextLevelBtn").box.Center();
+  for (int taps = 0; taps < 3; ++taps) TapAt(next);
+  Start();
+  EXPECT_EQ(Text("ClockTxt"), "00:39");
+  EXPECT_EQ(Text("Sentence"), plain);
+}
+
+TEST_F(Cricket, AnyTextShowsLiterallyAndSelectsLikeAWord) {
+  Sql("UPDATE ExerciseQuestions SET Question = '5 < 7,  <color=red> café </link>' WHERE Id = 1001;"
+      "UPDATE ExerciseAnswers SET Answer = iif(Answer = 'cat', '<color', 'é') WHERE "
+      "ExerciseQuestionId = 1001;"
+      "UPDATE ExerciseQuestions SET Question = 'یہ میری بلی ہے' WHERE Id = 1002;"
+      "UPDATE ExerciseAnswers SET Answer = 'بلی' WHERE ExerciseQuestionId = 1002");
+  Begin("Easy");
+  EXPECT_TRUE(Bat({"<", "<", "café", "<color=red>"}));
+  EXPECT_EQ(engine::ParseMarkup(judged).text, "5 < 7 <color=red> café </link> ");
+  Pick({"بلی"});
+  Wait(0.2f);
+  CheckScreen("urdu");
+  EXPECT_TRUE(Bat({}));
+}
+
+TEST_F(Cricket, ASentenceThatRanOutOfTimeIsJudgedOnce) {
+  Sql("DELETE FROM ExerciseQuestions WHERE Id BETWEEN 1003 AND 1005");
+  Begin("Hard");
+  Pick({"cat", "mat"});
+  const Vec2 next = One("NextBtn").box.Center();
+  WaitFor("TimesUp/Card", 21);
+  Wait(1);
+  CheckScreen("time-up");
+  WaitFor("Out");
+  TapAt(next);
+  Wait(8);
+  EXPECT_EQ(Heard("six"), 0);
+  EXPECT_EQ(Text("QuestionNo"), "2");
+  EXPECT_TRUE(Bat({"Birds"}));
+  Wait(0.5f);
+  CheckScreen("hard-results");
+  EXPECT_EQ(Text("AchievedTxt"), "1");
+  EXPECT_FALSE(Sees("NextLevelBtn"));
+
+  Tap("ReplayBtn");
+  Tap("EasyBtn");
+  Start();
+  Bat({"cat", "mat"});
+  Bat({"Birds"});
+  EXPECT_EQ(Text("AchievedTxt"), "2");
+  EXPECT_TRUE(CanPress("NextLevelBtn"));
+}
+
+}  // namespace
+}  // namespace testing

@@ -1,0 +1,184 @@
+#include "tools/testing/playthrough.h"
+
+namespace testing {
+namespace {
+
+using Words = std::vector<std::string>;
+
+constexpr Vec2 kStrip{1150, 250}, kOpenSea{640, 600};
+
+struct SentenceFishing : Playthrough {
+  void Begin(const std::string& level) {
+    Launch("sentence-fishing");
+    Tap("PlayBtn");
+    Tap(level + "Btn");
+    Wait(7.3f);
+  }
+
+  /// Waits for a fish with that word to swim into reach.
+  void Catch(const Words& words) {
+    for (const std::string& word : words) {
+      Vec2 at;
+      WaitUntil([&] {
+        if (!SeesText(word)) return false;
+        at = WithText(word).box.Center();
+        return at.x > 40 && at.x < 1240;
+      });
+      Drag(at, kStrip);
+    }
+  }
+
+  Words Strip() {
+    Words words;
+    for (const Seen& seen : All("AnswerContainer/Fish(Clone)/TextContainer/Word")) {
+      words.push_back(seen.text.value());
+    }
+    return words;
+  }
+
+  const std::vector<Words> sample{{"The", "fish", "swims", "fast."},
+                                  {"I", "like", "ripe", "mangoes."},
+                                  {"We", "walk", "to", "school", "together."},
+                                  {"My", "sister", "can", "ride", "a", "bike."},
+                                  {"When", "it", "rains,", "our", "little", "ducks", "love",
+                                   "splashing", "in", "the", "muddy", "pond."}};
+};
+
+TEST_F(SentenceFishing, PlaysFromMenuToResultsAndAgain) {
+  Launch("sentence-fishing");
+  Wait(1.2f);
+  CheckScreen("menu");
+  Tap("PlayBtn");
+  Wait(1.5f);
+  CheckScreen("levels");
+  Tap("EasyBtn");
+  Wait(1);
+  EXPECT_EQ(Text("LevelTxt"), "Level:\nEasy");
+  Wait(1);
+  CheckScreen("instructions");
+  EXPECT_EQ(Heard("voice-over"), 1);
+  Wait(5.3f);
+  EXPECT_FALSE(Sees("Clock"));
+
+  Catch({"fish", "The", "swims", "fast."});
+  for (const auto* message :
+       {"Try Again!", "Oops! One more try. You can do it!", "Incorrect. Let us help you out!"}) {
+    Tap("SubmitBtn");
+    Wait(1);
+    EXPECT_EQ(Text("Message"), message);
+    CheckScreen("wrong");
+  }
+  Wait(4.5f);
+  EXPECT_EQ(One("Live3").sprite, "lost-life");
+  EXPECT_EQ(Strip(), sample[0]);
+  WaitUntil([&] { return Strip().empty(); });
+  EXPECT_EQ(One("Live1").sprite, "red-heart");
+
+  for (size_t i = 1; i < sample.size(); ++i) {
+    CheckScreen("swimming");
+    Catch(sample[i]);
+    Wait(0.3f);
+    CheckScreen("caught");
+    const Vec2 submit = One("SubmitBtn").box.Center();
+    for (int taps = 0; taps < 3; ++taps) TapAt(submit);
+    Wait(1);
+    CheckScreen("right");
+    Wait(1);
+  }
+  Wait(2);
+  CheckScreen("results");
+  EXPECT_EQ(Text("AchievedTxt") + "/" + Text("TotalTxt"), "4/5");
+
+  Tap("ReplayBtn");
+  Tap("MediumBtn");
+  Wait(7.5f);
+  EXPECT_EQ(Text("ClockTxt"), "01:29");
+  Catch(sample[0]);
+  EXPECT_EQ(Strip(), sample[0]);
+}
+
+TEST_F(SentenceFishing, NoWordHidesAnotherAndAFishLetGoSwimsOn) {
+  Sql("DELETE FROM ExerciseQuestions WHERE Id BETWEEN 901 AND 904");
+  for (seed = 1; seed <= 5; ++seed) {
+    Begin("Easy");
+    Catch({"ducks"});
+    Drag(WithText("ducks").box.Center(), kOpenSea);
+    EXPECT_THAT(Strip(), IsEmpty());
+    Wait(40);  // Twice round the screen.
+    const auto words = All("Word");
+    EXPECT_GE(words.size(), 10u);
+    for (const Seen& a : words) {
+      for (const Seen& b : words) {
+        EXPECT_TRUE(a.object == b.object || a.box.Intersect(b.box).Empty()) << *a.text << *b.text;
+      }
+    }
+    Catch({"ducks"});
+    EXPECT_THAT(Strip(), ElementsAre("ducks"));
+  }
+}
+
+TEST_F(SentenceFishing, ATimeOutEndsADragAndSolvesOddOrdersAscending) {
+  Sql("DELETE FROM ExerciseQuestions WHERE Id BETWEEN 902 AND 905;"
+      "UPDATE ExerciseAnswers SET CorrectOrder = CASE CorrectOrder WHEN 1 THEN -3 WHEN 4 THEN 70"
+      " ELSE 9 END WHERE ExerciseQuestionId = 901");
+  Begin("Medium");
+  Catch({"fast."});
+  driver->Down(WithText("fast.").box.Center());
+  driver->Move(kOpenSea);
+  WaitFor("TimeUp/Alarm", 91);
+  Wait(0.6f);
+  CheckScreen("time-up");
+  driver->Move(kStrip);
+  driver->Up();
+  EXPECT_THAT(Strip(), IsEmpty());
+  Wait(4.5f);
+  EXPECT_EQ(Strip(), sample[0]);
+
+  Wait(4);
+  Tap("NextLevelBtn");
+  Wait(1);
+  EXPECT_EQ(Text("LevelTxt"), "Level:\nHard");
+  WaitFor("ResultHomeBtn", 70);
+  Wait(2);
+  EXPECT_EQ(Heard("voice-over"), 1);
+  EXPECT_FALSE(Sees("NextLevelBtn") || Sees("ReplayBtn"));
+  EXPECT_NEAR(One("ResultHomeBtn").box.Center().x, 640, 1);
+}
+
+TEST_F(SentenceFishing, ATimeOutDuringFeedbackEndsOneSentence) {
+  Begin("Hard");
+  Catch({"fast.", "The", "fish", "swims"});
+  WaitUntil([&] { return Text("ClockTxt") == "00:00"; }, 60);
+  Tap("SubmitBtn");
+  Wait(20);
+  EXPECT_EQ(Heard("wrong"), 1);
+  EXPECT_EQ(Heard("next"), 1);
+  Catch(sample[1]);
+  EXPECT_EQ(Strip(), sample[1]);
+}
+
+TEST_F(SentenceFishing, TheSurfDriftsAndIsDrawnBack) {
+  Launch("sentence-fishing");
+  const auto waves = One("MenuWaves").object;
+  WaitUntil([&] { return waves->LocalPosition().x < -155; });
+  WaitUntil([&] { return waves->LocalPosition().x > -5; }, 10);
+}
+
+TEST_F(SentenceFishing, ASliderAtZeroShowsOffEvenAfterHome) {
+  Launch("sentence-fishing");
+  Tap("SettingsBtn");
+  Drag(One("MusicSlider").box.Center(), {0, 400});
+  Tap("CloseBtn");
+  Tap("PlayBtn");
+  Tap("HomeBtn");
+  Tap("SettingsBtn");
+  Wait(1);
+  CheckScreen("settings");
+  EXPECT_EQ(One("MusicLable").sprite, "music-off");
+  EXPECT_EQ(One("SoundLable").sprite, "sound-on");
+  Tap("MusicSlider");
+  EXPECT_EQ(One("MusicLable").sprite, "music-on");
+}
+
+}  // namespace
+}  // namespace testing
