@@ -1,0 +1,27 @@
+// What the word games have in common.
+#pragma once
+
+#include "activities/common/exercise.h"
+
+namespace activities::words {
+
+/// One whole turn: anticlockwise, or back again with a `direction` of -1.
+inline void FullTurn(Ref<Object> object, float duration, float direction = 1) {
+  tween::Rotate(object, {0, 0, 360 * direction}, duration, tween::Turn::whole);
+}
+
+inline std::string RandomCapital(Random& random) {
+  return std::string(1, static_cast<char>('A' + random.Int(0, 26)));
+}
+
+/// Objects to a question whose right answer would not be seen in the first `slots` places.
+inline Exercise::Objection NeedsRightAnswerWithin(int slots) {
+  return [slots](const QuestionWithAnswers& question) -> std::string {
+    for (int i = 0; i < std::min<int>(slots, question.answers.size()); ++i) {
+      if (question.answers[i].CorrectAnswer && HasText(question.answers[i].Answer)) return "";
+    }
+    return fmt::format("none of its first {} answers is right", slots);
+  };
+}
+
+}  // namespace activities::words

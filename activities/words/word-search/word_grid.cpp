@@ -1,0 +1,49 @@
+#include "activities/words/word-search/word_grid.h"
+
+namespace activities::words {
+namespace {
+
+std::string TileName(int row, int column) { return fmt::format("{}{}", row, column); }
+
+}  // namespace
+
+WordGrid::WordGrid(Random& random, const std::vector<std::string>& options,
+                   const std::string& answer)
+    : wordDirection(static_cast<WordDirection>(random.Int(0, 2))) {
+  InsertRandomAlphabets(random);
+  for (const std::string& option : options) {
+    if (ToUpper(option) != ToUpper(answer)) InsertWord(random, option);
+  }
+  // Words overwrite one another, so the one that must stand whole goes in last.
+  answerTiles = InsertWord(random, answer);
+}
+
+void WordGrid::InsertRandomAlphabets(Random& random) {
+  for (int row = 0; row < gridDimension; ++row) {
+    for (int column = 0; column < gridDimension; ++column)
+      letters[TileName(row, column)] = RandomCapital(random);
+  }
+}
+
+std::vector<std::string> WordGrid::FindRandomPositionForWord(Random& random, int length) const {
+  const int start = random.Int(0, gridDimension - length), line = random.Int(0, gridDimension);
+  std::vector<std::string> positionList;
+  for (int along = start; along < start + length; ++along) {
+    positionList.push_back(wordDirection == WordDirection::Horizontal ? TileName(line, along)
+                                                                      : TileName(along, line));
+  }
+  return positionList;
+}
+
+std::vector<std::string> WordGrid::InsertWord(Random& random, const std::string& word) {
+  const auto capitals = SplitLetters(ToUpper(word));
+  if (std::ssize(capitals) >= gridDimension) {
+    Log("Invalid word!");
+    return {};
+  }
+  const auto positionList = FindRandomPositionForWord(random, capitals.size());
+  for (size_t i = 0; i < capitals.size(); ++i) letters[positionList[i]] = capitals[i];
+  return positionList;
+}
+
+}  // namespace activities::words

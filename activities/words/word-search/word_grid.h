@@ -1,0 +1,28 @@
+#pragma once
+
+#include "activities/words/common/word_games.h"
+
+namespace activities::words {
+
+enum class WordDirection { Horizontal, Verticle };
+
+/// The letters of one question: random capitals, with its options hidden among them.
+class WordGrid {
+ public:
+  static constexpr int gridDimension = 7;
+
+  WordGrid(Random& random, const std::vector<std::string>& options, const std::string& answer);
+
+  WordDirection wordDirection;
+  /// By the tile's name, which is its row digit and then its column digit.
+  std::map<std::string, std::string> letters;
+  /// The tiles of the answer, first letter first. There are none when it is too long.
+  std::vector<std::string> answerTiles;
+
+ private:
+  void InsertRandomAlphabets(Random& random);
+  std::vector<std::string> FindRandomPositionForWord(Random& random, int length) const;
+  std::vector<std::string> InsertWord(Random& random, const std::string& word);
+};
+
+}  // namespace activities::words

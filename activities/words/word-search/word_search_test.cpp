@@ -1,0 +1,188 @@
+#include "activities/words/word-search/word_grid.h"
+#include "tools/testing/playthrough.h"
+
+namespace testing {
+namespace {
+
+using activities::words::WordDirection;
+using activities::words::WordGrid;
+
+TEST(WordSearchGrid, TheAnswerStandsWholeAndShortOfTheFarEdge) {
+  std::set<std::pair<WordDirection, std::string>> starts;
+  engine::Random random(1);
+  for (int i = 0; i < 1000; ++i) {
+    const WordGrid grid(random, {"banana", "CAFÉ", "orange", "melon"}, "cafe\u0301");
+    std::string word;
+    for (const auto& tile : grid.answerTiles) word += grid.letters.at(tile);
+    ASSERT_EQ(word, "CAFÉ");
+    ASSERT_EQ(grid.letters.size(), 49u);
+    ASSERT_LT(grid.answerTiles.back()[grid.wordDirection == WordDirection::Horizontal], '6');
+    starts.emplace(grid.wordDirection, grid.answerTiles.front());
+  }
+  EXPECT_EQ(starts.size(), 2u * 3 * 7);
+  EXPECT_THAT(WordGrid(random, {}, "giraffe").answerTiles, IsEmpty());
+}
+
+struct WordSearch : Playthrough {
+  void Begin(const std::string& level) {
+    Launch("word-search");
+    Tap("PlayBtn");
+    Tap(level + "Btn");
+    Wait(1);
+  }
+  void CloseInstructions() {
+    for (int taps = 0; taps < 2; ++taps) Tap(One("OkBtn"));
+    Wait(1);
+  }
+
+  /// The centres of the tiles that spell `word`.
+  std::vector<Vec2> Find(const std::string& word) {
+    const auto tiles = All("CharTxt");
+    for (int start = 0; start < 49; ++start) {
+      for (const int stride : {1, 7}) {
+        std::string letters;
+        std::vector<Vec2> points;
+        for (int at = start; at < 49 && (stride == 7 || at / 7 == start / 7); at += stride) {
+          points.push_back(tiles.at(at).box.Center());
+          if ((letters += *tiles[at].text) == word) return points;
+        }
+      }
+    }
+    throw engine::Error("{} is not in the grid", word);
+  }
+  /// In a single move.
+  void Swipe(Vec2 from, Vec2 to) {
+    driver->Down(from);
+    driver->Move(to);
+    driver->Up();
+  }
+  void Answer(const std::string& word, bool backwards = false) {
+    auto points = Find(word);
+    if (backwards) std::ranges::reverse(points);
+    Swipe(points.front(), points.back());
+  }
+  /// The letters of the tiles in the right answer's colour.
+  std::string Green() {
+    std::string letters;
+    for (const Seen& seen : All("CharTxt")) {
+      const auto color = seen.object->Parent()->Get<engine::Image>()->color;
+      if (color.g > color.r) letters += *seen.text;
+    }
+    return letters;
+  }
+};
+
+TEST_F(WordSearch, PlaysFromMenuToReviewAndAgain) {
+  Launch("word-search");
+  Wait(3);
+  CheckScreen("menu");
+  Tap("SettingsBtn");
+  Wait(1.5f);
+  CheckScreen("settings");
+  Tap("CloseBtn");
+  Tap("PlayBtn");
+  EXPECT_FALSE(CanPress("EasyBtn"));
+  Wait(3.5f);
+  CheckScreen("levels");
+  Tap("EasyBtn");
+  Wait(1);
+  CheckScreen("instructions");
+  CloseInstructions();
+  Tap("HintBtn");
+  Wait(20);
+  CheckScreen("hint");
+  Tap("OkBtn");
+  Wait(1);
+  EXPECT_FALSE(Sees("Clock"));
+
+  TapAt(Find("COW").front());
+  EXPECT_TRUE(CanPress("00")) << "one tile is no answer";
+  Answer("COW", true);
+  EXPECT_FALSE(CanPress("00"));
+  Wait(2);
+  EXPECT_EQ(Green(), "COW");
+  Wait(1);
+  for (const char* word : {"YELLOW", "COLD", "MICE", "SEVEN", "NEST"}) {
+    Answer(word);
+    Wait(4);
+  }
+  Wait(2);
+  CheckScreen("score");
+  EXPECT_EQ(Text("ScoreTxt"), "5/6");
+  EXPECT_TRUE(SeesText("YOU DID GREAT!"));
+
+  Tap("ReviewBtn");
+  CheckScreen("review");
+  EXPECT_TRUE(SeesText("1 . "));
+  EXPECT_FALSE(Sees("HintBtn"));
+  for (int drags = 0; drags < 8; ++drags) Drag({900, 650}, {900, 130});
+  Wait(2);
+  EXPECT_TRUE(SeesText("6 . "));
+  EXPECT_EQ(Green(), "NEST");
+
+  Tap("HomeBtn");
+  Tap("PlayBtn");
+  Tap("MediumBtn");
+  Wait(1);
+  CloseInstructions();
+  EXPECT_EQ(Text("ClockTxt"), "14");
+  EXPECT_EQ(Green(), "");
+}
+
+TEST_F(WordSearch, ATimeOutDecidesOnceEvenUnderAFinger) {
+  Begin("Hard");
+  Wait(30);
+  CloseInstructions();
+  EXPECT_EQ(Text("ClockTxt"), "9");
+  const auto cow = Find("COW");
+  driver->Down(cow.front());
+  driver->Move(cow.back());
+  Wait(3);
+  CheckScreen("play");
+  Wait(9);
+  EXPECT_EQ(Green(), "COW");
+  Wait(1.5f);
+  ASSERT_TRUE(SeesText("2 . "));
+  driver->Move(cow.front());
+  driver->Up();
+  EXPECT_TRUE(CanPress("00"));
+
+  WaitFor("ScoreTxt", 70);
+  Wait(0.3f);
+  EXPECT_EQ(Text("ScoreTxt"), "0/6");
+  EXPECT_TRUE(SeesText("TRY AGAIN!"));
+  Wait(20);
+  EXPECT_EQ(Heard("win"), 1);
+}
+
+TEST_F(WordSearch, ASwipeTakesEightTilesAtMostAndEndsAnywhere) {
+  Begin("Easy");
+  CloseInstructions();
+  const int pops = Heard("pop");
+  driver->Down(One("00").box.Center());
+  driver->Move(One("06").box.Center());
+  driver->Move({One("66").box.Center().x, 719});
+  driver->Up();
+  EXPECT_EQ(Heard("pop") - pops, 8);
+  EXPECT_FALSE(CanPress("00"));
+}
+
+TEST_F(WordSearch, PlaysWhatItCanOfAnOddExercise) {
+  Sql("DELETE FROM ExerciseAnswers WHERE ExerciseQuestionId BETWEEN 601 AND 606;"
+      "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, CorrectAnswer) VALUES"
+      " (601, 'a', 0), (601, 'b', 0), (601, 'c', 0), (601, 'd', 0), (601, 'fifth', 1),"
+      " (602, 'café', 1), (602, 'elephant', 0), (603, 'I', 1)");
+  Begin("Easy");
+  CloseInstructions();
+  EXPECT_EQ(Logged("is skipped"), 4);
+  EXPECT_EQ(Logged("Invalid word!"), 1);
+  EXPECT_EQ(Text("Option3"), "");
+  Answer("CAFÉ");
+  Wait(4);
+  TapAt(Find("I").front());
+  WaitFor("ScoreTxt");
+  EXPECT_EQ(Text("ScoreTxt"), "2/2");
+}
+
+}  // namespace
+}  // namespace testing
