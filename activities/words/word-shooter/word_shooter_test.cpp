@@ -1,0 +1,175 @@
+#include "tools/testing/playthrough.h"
+
+namespace testing {
+namespace {
+
+struct WordShooting : Playthrough {
+  void Begin(const std::string& level) {
+    Launch("word-shooter");
+    Tap("PlayBtn");
+    Tap(level + "Btn");
+    Start();
+  }
+  void Start() {
+    Tap("OkBtn");
+    Wait(0.7f);
+  }
+  Vec2 Ring() { return One("ShooterRing").box.Center(); }
+  void Aim(Vec2 at) {
+    driver->Down(Ring());
+    driver->Move(at);
+  }
+  void Shoot(const std::string& answer) {
+    Aim(WithText(answer).box.Center());
+    driver->Up();
+    WaitFor("Banner", 4);
+  }
+  void ShootAll(std::initializer_list<const char*> answers) {
+    for (const char* answer : answers) {
+      Shoot(answer);
+      Wait(2.7f);
+    }
+  }
+  std::vector<Seen> Dots() { return All("Dot(Clone)"); }
+};
+
+TEST_F(WordShooting, PlaysFromMenuToResultsAndOnThroughTheLevels) {
+  Launch("word-shooter");
+  Wait(2.5f);
+  CheckScreen("menu");
+  Tap("SettingsBtn");
+  Wait(1);
+  CheckScreen("settings");
+  Tap("CloseBtn");
+  Tap("PlayBtn");
+  Wait(1.5f);
+  CheckScreen("levels");
+  Tap("MediumBtn");
+  Wait(40);
+  CheckScreen("instructions");
+  Start();
+  EXPECT_EQ(Text("ClockTxt"), "00:29");
+  EXPECT_EQ(All("AllBalls/Icon").size(), 5u);
+
+  Shoot("hat");
+  Wait(0.4f);
+  CheckScreen("right");
+  EXPECT_EQ(One("Banner").sprite, "banner-right");
+  EXPECT_FALSE(SeesText("hat"));
+  Aim(WithText("cup").box.Center());
+  EXPECT_THAT(Dots(), IsEmpty()) << "there is no second shot";
+  driver->Up();
+  Wait(2.3f);
+  Shoot("noon");
+  Wait(0.5f);
+  CheckScreen("wrong");
+  Wait(2.2f);
+  EXPECT_EQ(All("AllBalls/Icon").size(), 3u);
+  ShootAll({"jump", "puppy", "went"});
+  Wait(1.5f);
+  CheckScreen("results");
+  EXPECT_EQ(Text("AchievedTxt"), "4");
+  EXPECT_EQ(Heard("good-job"), 4);
+
+  for (int taps = 0; taps < 3; ++taps) Tap(One("NextLevelBtn"));
+  Tap(One("ReplayBtn"));
+  Start();
+  EXPECT_EQ(Text("ClockTxt"), "00:14");
+  ShootAll({"hat", "night", "jump", "puppy", "went"});
+  Wait(1.5f);
+  CheckScreen("top-results");
+  EXPECT_EQ(Text("AchievedTxt"), "5");
+  EXPECT_FALSE(Sees("NextLevelBtn"));
+  EXPECT_EQ(One("Burst").object->scale, Vec2(1));
+
+  Tap("ReplayBtn");
+  Tap("EasyBtn");
+  Start();
+  EXPECT_FALSE(Sees("Clock"));
+  ShootAll({"cup", "night", "green", "calf", "go"});
+  Wait(1.5f);
+  EXPECT_EQ(Text("AchievedTxt"), "1");
+  EXPECT_TRUE(CanPress("NextLevelBtn"));
+  Tap("CloseBtn");
+  WaitFor("PlayBtn", 1);
+}
+
+TEST_F(WordShooting, ThePathIsMirroredAtTheWallsAndAMissCostsNothing) {
+  Begin("Easy");
+  Aim({1280, 440});
+  CheckScreen("aim");
+  const auto dots = Dots();
+  const auto bounce = std::ranges::max_element(dots, {}, [](auto& dot) { return dot.box.min.x; });
+  ASSERT_GT(dots.end() - bounce, 3);
+  const Vec2 in = glm::normalize(bounce[0].box.min - bounce[-2].box.min),
+             out = glm::normalize(bounce[2].box.min - bounce[0].box.min);
+  EXPECT_NEAR(out.x, -in.x, 0.01f);
+  EXPECT_NEAR(out.y, in.y, 0.01f);
+
+  for (const Seen& stand : All("Stand")) stand.object->SetActive(false);
+  driver->Move(Ring() + Vec2(200, 0));
+  EXPECT_EQ(Dots().size(), 120u) << "an endless bounce is cut short";
+
+  driver->Move({640, 300});
+  driver->Up();
+  EXPECT_TRUE(Sees("Ball"));
+  Wait(2);
+  EXPECT_FALSE(Sees("Ball") || Sees("Banner"));
+  Shoot("hat");
+}
+
+TEST_F(WordShooting, AShotHitsWhateverTargetItsDotsEndOn) {
+  Sql("WITH RECURSIVE n(i) AS (VALUES (710) UNION SELECT i + 1 FROM n WHERE i < 799)"
+      " INSERT INTO ExerciseQuestions (Id, ExerciseId, Question) SELECT i, 7, 'Any' FROM n;"
+      "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, CorrectAnswer)"
+      " SELECT q.Id, a.Answer, 1 FROM ExerciseQuestions q, ExerciseAnswers a"
+      " WHERE q.Question = 'Any' AND a.ExerciseQuestionId = 701;"
+      "DELETE FROM ExerciseQuestions WHERE Id BETWEEN 701 AND 709");
+  Begin("Easy");
+  int shots = 0;
+  for (float angle = 0; angle < 360 && shots < 89; angle += 2.3f) {
+    Aim(Ring() + engine::Direction(angle) * 100.f);
+    const auto dots = Dots();
+    const Vec2 end = 2.f * dots.back().box.Center() - dots.end()[-2].box.Center();
+    const auto targets = All("Answer");
+    const auto target = std::ranges::find_if(
+        targets, [&](const Seen& seen) { return glm::distance(seen.box.Center(), end) < 100.5f; });
+    if (target == targets.end() || dots.size() == 120) continue;
+    driver->Up();
+    WaitUntil([&] { return !Sees("Ball"); }, 6);
+    ASSERT_FALSE(target->object) << "at " << angle << " degrees";
+    Wait(3.7f);
+    ++shots;
+  }
+  EXPECT_GT(shots, 60);
+}
+
+TEST_F(WordShooting, ATimeOutLeavesNoPathToFire) {
+  Begin("Hard");
+  Aim(WithText("hat").box.Center());
+  for (int question = 0; question < 2; ++question) {
+    WaitFor("TimesUp", 16);
+    Wait(1.1f);
+    CheckScreen("time-up");
+    EXPECT_EQ(One("Burst").object->scale, Vec2(1));
+    EXPECT_THAT(Dots(), IsEmpty());
+    Wait(1);
+  }
+  driver->Up();
+  TapAt({640, 400});
+  EXPECT_FALSE(Sees("Ball"));
+  ShootAll({"jump", "puppy", "went"});
+  Wait(1.5f);
+  EXPECT_EQ(Text("AchievedTxt"), "3");
+}
+
+TEST_F(WordShooting, HidesSpareTargetsAndSkipsQuestionsWithNoRightAnswer) {
+  Sql("DELETE FROM ExerciseAnswers WHERE ExerciseQuestionId / 100 = 7 AND Answer IN ('hat', "
+      "'light', 'week')");
+  Begin("Easy");
+  EXPECT_EQ(Logged("Question 701 is skipped"), 1);
+  EXPECT_EQ(All("Answer").size(), 2u);
+}
+
+}  // namespace
+}  // namespace testing
