@@ -1,0 +1,166 @@
+#include "tools/testing/playthrough.h"
+
+namespace testing {
+namespace {
+
+struct LetterTiles : Playthrough {
+  void Begin(std::optional<std::string> id = {}) {
+    Launch("letter-tiles", id);
+    Tap("PlayBtn");
+    Tap("OkBtn");
+  }
+
+  std::vector<Seen> Slots() {
+    return Sees("Clue") ? All("EmptySlots(Clone)") : All("TileSlotPrefab(Clone)");
+  }
+  Seen InPool(const std::string& letter) {
+    for (const Seen& seen : All("CharTxt")) {
+      if (seen.text == letter && seen.path.find("/Pool/") != std::string::npos) return seen;
+    }
+    throw engine::Error("the pool has no {}", letter);
+  }
+  /// With "_" for an empty slot.
+  std::string Spelt() {
+    std::string word;
+    for (const Seen& slot : Slots()) {
+      const auto tiles = slot.object->Children();
+      word += tiles.empty() ? "_" : tiles[0]->Child<engine::Label>(0)->text;
+    }
+    return word;
+  }
+  void Place(const std::string& word) {
+    int slot = 0;
+    for (const auto& letter : engine::SplitLetters(word)) Drag(InPool(letter), Slots().at(slot++));
+  }
+  void Solve(std::initializer_list<const char*> words) {
+    for (const char* word : words) {
+      Wait(4);  // A popping tile can lie over its neighbour.
+      Place(word);
+      Tap("SubmitBtn");
+      Wait(2.1f);
+    }
+  }
+  void SolveFirstRound() { Solve({"cat", "fish", "milk", "apple", "tiger"}); }
+  /// Submits the tiles as they lie until the word is revealed.
+  void UseUpTries() {
+    for (int retries = 0; retries < 2; ++retries) {
+      Tap("SubmitBtn");
+      CheckScreen("guess-again");
+      Tap("OkBtn");
+      EXPECT_FALSE(Sees("SubmitBtn"));
+      Drag(Slots()[0].box.Center(), Slots()[0].box.Center() + 20.f);
+    }
+    Tap("SubmitBtn");
+  }
+  static float MusicVolume() {
+    return bridge::SoundManagerDravu::Instance->musicAudioSource->volume;
+  }
+};
+
+TEST_F(LetterTiles, PlaysBothRoundsAndAgain) {
+  Launch("letter-tiles");
+  Wait(2);
+  CheckScreen("menu");
+  Tap("PlayBtn");
+  Wait(1);
+  CheckScreen("round");
+  Wait(1);
+  CheckScreen("instructions");
+  Tap("OkBtn");
+  Tap("SpeakerBtn");
+  Wait(0.1f);
+  EXPECT_EQ(Heard("speech:cat"), 1);
+  EXPECT_EQ(MusicVolume(), 0.1f);
+
+  Place("tac");
+  UseUpTries();
+  Wait(2);
+  EXPECT_EQ(Spelt(), "cat");
+  Wait(4);
+  Tap("SpeakerBtn");
+  Place("fi");
+  EXPECT_EQ(Heard("speech:fish"), 1);
+  CheckScreen("first-round");
+  Place("sh");
+  Solve({"fish", "milk", "apple", "tiger"});
+
+  Tap("OkBtn");
+  EXPECT_EQ(MusicVolume(), 0.8f);
+  EXPECT_EQ(Text("ClueTxt"), "It falls from the clouds and makes puddles.");
+  Wait(3);
+  Place("NIAR");
+  Wait(1);
+  CheckScreen("second-round");
+  UseUpTries();
+  Wait(5);
+  Solve({"BOOK", "MOON", "ZEBRA", "HONEY"});
+  EXPECT_FALSE(CanPress("Tile")) << "the last word cannot be submitted twice";
+  Wait(2);
+  CheckScreen("congratulations");
+  WaitFor("PlayAgainBtn", 2.1f);
+  CheckScreen("results");
+  EXPECT_EQ(Text("TotalTxt"), "10");
+  EXPECT_EQ(Text("AchievedTxt"), "8");
+
+  Tap("PlayAgainBtn");
+  Tap("OkBtn");
+  EXPECT_EQ(Spelt(), "___");
+  EXPECT_EQ(MusicVolume(), 0.1f);
+  Tap("HomeBtn");
+  WaitFor("PlayBtn", 1);
+  EXPECT_EQ(MusicVolume(), 0.8f);
+}
+
+TEST_F(LetterTiles, ADisplacedOrStrayTileGoesBackToThePool) {
+  Begin();
+  Place("cat");
+  EXPECT_TRUE(Sees("SubmitBtn"));
+  Drag(Slots()[0], Slots()[2]);
+  EXPECT_EQ(Spelt(), "_ac");
+  EXPECT_FALSE(Sees("SubmitBtn"));
+  Drag(Slots()[1].box.Center(), {200, 680});
+  EXPECT_EQ(Spelt(), "__c");
+  EXPECT_THAT(All("Pool/Tile(Clone)"), AllOf(SizeIs(2), Each(Field(&Seen::sprite, "upper"))));
+  EXPECT_EQ(One("TileSlotPrefab(Clone)/Tile(Clone)").sprite, "lower");
+}
+
+TEST_F(LetterTiles, TheSecondRoundCountsLettersAndKeepsItsCoverUp) {
+  Sql("DELETE FROM ExerciseAnswers WHERE ExerciseQuestionId BETWEEN 801 AND 899;"
+      "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer) VALUES (801, ''), (801, NULL),"
+      " (801, 'extraordinary'), (801, 'café'), (801, 'é'), (802, 'caterpillars')");
+  Begin();
+  SolveFirstRound();
+  Tap("OkBtn");
+  EXPECT_EQ(Logged("is skipped"), 3);
+  EXPECT_EQ(Spelt(), "____");
+  Solve({"CAFÉ"});
+
+  // Answered while the tiles are still popping in.
+  Place("É");
+  Tap("SubmitBtn");
+  for (int frame = 0; frame < 110; ++frame) {
+    ASSERT_FALSE(CanPress("Tile"));
+    Wait(1.f / 60);
+  }
+  Wait(4);
+  Place("CATERPILLARS");
+  Wait(1);
+  CheckScreen("longest");
+  Tap("SubmitBtn");
+  WaitFor("AchievedTxt");
+  EXPECT_EQ(Text("AchievedTxt"), "8");
+}
+
+TEST_F(LetterTiles, TheContentCardFollowsTheFirstRoundWhenTheSecondHasNothingToPlay) {
+  Sql("UPDATE ExerciseAnswers SET Answer = ''");
+  for (const char* id : {"8", "seven"}) {
+    Begin(id);
+    SolveFirstRound();
+    EXPECT_EQ(Logged("The exercise cannot be opened"), 1);
+    Tap("LeaveBtn");
+    EXPECT_TRUE(driver->Quit());
+  }
+}
+
+}  // namespace
+}  // namespace testing
