@@ -1,6 +1,8 @@
 // What holds for every activity, and for every one that plays an exercise.
 #include <fstream>
+#include <nlohmann/json.hpp>
 
+#include "engine/storage/archive.h"
 #include "engine/storage/files.h"
 #include "tools/testing/playthrough.h"
 
@@ -36,6 +38,60 @@ TEST_P(EveryScene, ReturnsToTheHost) {
 
 TEST_P(EveryScene, FitsInASmallPackage) {
   EXPECT_LE(std::filesystem::file_size(PackageOf(GetParam())), 3u << 20);
+}
+
+TEST_P(EveryScene, SurvivesDamagedPreferences) {
+  Launch(GetParam());
+  Monkey(60);
+  driver.reset();
+  const auto file = dataFolder / "preferences.json";
+  const auto saved = nlohmann::json::parse(engine::ReadFile(file).value());
+  for (const nlohmann::json& odd :
+       {nlohmann::json(-1), nlohmann::json(INT32_MAX), nlohmann::json("x")}) {
+    nlohmann::json damaged = saved;
+    for (const char* key : {"level", "sound", "music"}) damaged[key];
+    for (auto& value : damaged) value = odd;
+    std::ofstream(file) << damaged;
+    Launch(GetParam());
+    Monkey(30);
+  }
+}
+
+// A mutant may be refused, and may log errors as it plays; it must not crash or hang.
+TEST_P(EveryScene, SurvivesMutationsOfItsPackage) {
+  const std::array kOddValues{"0", "-1",   "0.00001", "1000000000", "-1000000000",
+                              "",  "true", "..",      "Game"};
+  engine::Archive package = engine::ReadArchive(PackageOf(GetParam()), SIZE_MAX);
+  const auto sound = nlohmann::json::parse(package.at("scene.json"));
+  const auto values = sound.flatten();
+  std::vector<nlohmann::json::json_pointer> places;
+  for (const auto& entry : values.items()) places.emplace_back(entry.key());
+
+  const char* wanted = std::getenv("MUTANTS");
+  for (seed = 1; seed <= (wanted ? std::stoul(wanted) : 8); ++seed) {
+    engine::Random random(seed);
+    nlohmann::json mutant = sound;
+    if (seed % 4 == 0) mutant[random.Pick(places)] = random.Pick(kOddValues);
+    // Numbers mostly get past the loader, so many are changed at once.
+    for (int tries = 0; tries < 12; ++tries) {
+      auto& value = mutant[random.Pick(places)];
+      if (value.is_string() && engine::TryParse<float>(value.get<std::string>()))
+        value = kOddValues[random.Int(0, 5)];
+    }
+    package["scene.json"] = mutant.dump();
+    engine::WriteArchive("mutant", package);
+    LaunchWith({{"gameName", GetParam()},
+                {"id", SampleId(GetParam())},
+                {"gamePath", "mutant"},
+                {"databaseName", "sample.db"}});
+    Wait(0.3f);
+    engine::DrawList list;
+    for (int step = 0; step < 20 && app().scene.Name() == GetParam(); ++step) {
+      MonkeyStep(random);
+      app().Draw(list);
+    }
+    driver->report.errors.clear();
+  }
 }
 
 std::vector<std::string> Templates() {

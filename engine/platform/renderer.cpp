@@ -37,7 +37,12 @@ void SnapToPixels(std::vector<SDL_Vertex>& quad, Vec2 texels) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window) : renderer_(sdl::Own(SDL_CreateRenderer(window, -1, 0))) {}
+Renderer::Renderer(SDL_Window* window) : renderer_(sdl::Own(SDL_CreateRenderer(window, -1, 0))) {
+  // Without GL there is only ordinary blending, which darkens soft edges a little.
+  const bool capable = SDL_SetRenderDrawBlendMode(renderer_.get(), Premultiplied()) == 0;
+  blending_ = capable ? Premultiplied() : SDL_BLENDMODE_BLEND;
+  SDL_SetRenderDrawBlendMode(renderer_.get(), blending_);
+}
 
 Rect Renderer::Letterbox(Vec2 windowSize) {
   const Vec2 ratio = windowSize / kScreenSize;
@@ -68,10 +73,6 @@ bool Renderer::Draw(const DrawList& list) {
     const SDL_Rect screen = ToSdl(box);
     setColor(list.background);
     SDL_RenderFillRect(renderer, &screen);
-  }
-  // Without GL there is only ordinary blending, which darkens soft edges a little.
-  if (SDL_SetRenderDrawBlendMode(renderer, Premultiplied()) != 0) {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   }
 
   sharp_ = true;
@@ -109,6 +110,11 @@ void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch,
     if (!texture.handle) return;
     if (batch.artwork->Scalable()) SnapToPixels(vertices_, texture.size);
     handle = texture.handle.get();
+    // Not blending a backdrop is much the largest saving on a slow GPU.
+    const bool covers =
+        texture.opaque &&
+        std::ranges::all_of(vertices_, [](const SDL_Vertex& each) { return each.color.a == 255; });
+    SDL_SetTextureBlendMode(handle, covers ? SDL_BLENDMODE_NONE : blending_);
   }
   const SDL_Rect clip = ToSdl(toWindow.Bounds(batch.clip));
   SDL_RenderSetClipRect(renderer_.get(), &clip);
@@ -143,10 +149,9 @@ Renderer::Texture Renderer::Upload(const std::function<Pixels()>& render) try {
                                            SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
   SDL_UpdateTexture(handle.get(), nullptr, pixels.data.data(), pixels.width * 4);
   SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
-  if (SDL_SetTextureBlendMode(handle.get(), Premultiplied()) != 0) {
-    SDL_SetTextureBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
-  }
-  return {std::move(handle), {pixels.width, pixels.height}, {}};
+  const bool opaque =
+      std::ranges::all_of(pixels.data, [](uint32_t pixel) { return pixel >> 24 == 255; });
+  return {std::move(handle), {pixels.width, pixels.height}, opaque, {}};
 } catch (const Error& fault) {
   Log("A picture cannot be shown: {}", fault.what());
   return {};

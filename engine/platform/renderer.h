@@ -27,6 +27,7 @@ class Renderer {
   struct Texture {
     sdl::Owned<SDL_Texture> handle;
     Vec2 size{0};
+    bool opaque = false;
     std::future<Pixels> coming;
   };
   struct Cached {
@@ -42,6 +43,7 @@ class Renderer {
   Vec2 OutputSize() const;
 
   sdl::Owned<SDL_Renderer> renderer_;
+  SDL_BlendMode blending_;
   std::unordered_map<const Artwork*, Cached> cache_;
   std::vector<SDL_Vertex> vertices_;
   bool sharp_ = true;

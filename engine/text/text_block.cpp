@@ -10,6 +10,9 @@ namespace {
 
 constexpr size_t kMaxBytes = 3000;  // More than any box can show.
 constexpr float kMaxTextureSide = 4096;
+/// All text is shaped at this one size and then scaled as outlines. Every other size would cost a
+/// font, milliseconds to make it and memory for its glyphs.
+constexpr float kShapingSize = 64;
 /// The fonts leave room for stacked accents, which puts plain letters below the middle.
 constexpr float kOpticalLift = 0.05f;
 /// Its letters are small for their font size.
@@ -40,13 +43,7 @@ PangoContext* Context() {
   return context;
 }
 
-int Units(float length) { return std::clamp(length, 0.f, 1e5f) * PANGO_SCALE; }
-
-/// With y down, as Pango has it.
-Rect ToRect(const PangoRectangle& r) {
-  return {Vec2(r.x, r.y) / float{PANGO_SCALE},
-          Vec2(r.x + r.width, r.y + r.height) / float{PANGO_SCALE}};
-}
+int Units(float length) { return std::clamp(length, 0.f, 1e6f) * PANGO_SCALE; }
 
 bool HasArabicScript(const std::string& text) {
   for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
@@ -57,44 +54,70 @@ bool HasArabicScript(const std::string& text) {
 
 void SetSource(cairo_t* cairo, Color c) { cairo_set_source_rgba(cairo, c.r, c.g, c.b, c.a); }
 
+/// Letters of one colour.
+struct Shape {
+  std::unique_ptr<cairo_path_t, void (*)(cairo_path_t*)> path;
+  Color color;
+};
+
+std::vector<Shape> ShapesOf(PangoLayout* layout, Color plain) {
+  // Unscaled, or the font would be made anew; endless, or letters beyond its edge would be dropped.
+  static cairo_t* const cairo =
+      cairo_create(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
+  std::vector<Shape> shapes;
+  g_autoptr(PangoLayoutIter) runs = pango_layout_get_iter(layout);
+  do {
+    const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(runs);
+    if (!run) continue;
+    Color color = plain;
+    for (const GSList* each = run->item->analysis.extra_attrs; each; each = each->next) {
+      const auto* ink = pango_attribute_as_color(static_cast<PangoAttribute*>(each->data));
+      if (ink)
+        color = Color::Bytes(ink->color.red >> 8, ink->color.green >> 8, ink->color.blue >> 8);
+    }
+    PangoRectangle place;
+    pango_layout_iter_get_run_extents(runs, nullptr, &place);
+    cairo_move_to(cairo, pango_units_to_double(place.x),
+                  pango_units_to_double(pango_layout_iter_get_run_baseline(runs)));
+    pango_cairo_glyph_string_path(cairo, run->item->analysis.font, run->glyphs);
+    shapes.push_back({{cairo_copy_path(cairo), cairo_path_destroy}, color});
+    cairo_new_path(cairo);
+  } while (pango_layout_iter_next_run(runs));
+  return shapes;
+}
+
 }  // namespace
 
 TextBlock::TextBlock(std::string_view text, const TextStyle& style, Vec2 box,
-                     std::vector<ColorRun> colors)
-    : style_(style),
-      colors_(std::move(colors)),
-      layout_(pango_layout_new(Context()), g_object_unref) {
-  const std::string shown = ValidUtf8(text.substr(0, kMaxBytes));
-  arabic_ = HasArabicScript(shown);
-  pango_layout_set_text(layout_.get(), shown.c_str(), shown.size());
-  pango_layout_set_alignment(layout_.get(), static_cast<PangoAlignment>(style.align));
-  pango_layout_set_width(layout_.get(), Units(box.x));
+                     const std::vector<ColorRun>& colors)
+    : style_(style), layout_(pango_layout_new(Context()), g_object_unref) {
+  SetText(ValidUtf8(text.substr(0, kMaxBytes)), colors);
   const float fontSize = ShrinkToFit(box);
 
   PangoRectangle ink, lines;
   pango_layout_get_extents(layout_.get(), &ink, &lines);
-  const float spare = box.y - ToRect(lines).Size().y;
-  const float above = spare * static_cast<float>(style.verticalAlign) / 2;
-  topLeft_ = {0, box.y - above + ToRect(lines).min.y + fontSize * kOpticalLift};
-
-  const Rect inked = ToRect(ink).Inset(Vec2(-style.outline - 1));
-  bounds_ = {topLeft_ + Vec2(inked.min.x, -inked.max.y),
-             topLeft_ + Vec2(inked.max.x, -inked.min.y)};
+  const Rect block = Place(lines.x, lines.y, lines.width, lines.height);
+  const float above = (box.y - block.Size().y) * static_cast<float>(style.verticalAlign) / 2;
+  topLeft_ = {0, box.y - above - block.max.y + fontSize * kOpticalLift};
+  bounds_ = Place(ink.x, ink.y, ink.width, ink.height).Inset(Vec2(-style.outline - 1));
 }
 
-void TextBlock::SetFontSize(float size) {
-  PangoFontDescription* font = pango_font_description_new();
+void TextBlock::SetText(const std::string& text, const std::vector<ColorRun>& colors) {
+  pango_layout_set_text(layout_.get(), text.c_str(), text.size());
+  pango_layout_set_alignment(layout_.get(), static_cast<PangoAlignment>(style_.align));
+
+  g_autoptr(PangoFontDescription) font = pango_font_description_new();
   pango_font_description_set_family_static(font, "Andika,Noto Naskh Arabic");
   pango_font_description_set_weight(font, style_.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_absolute_size(font, Units(size));
+  pango_font_description_set_absolute_size(font, Units(kShapingSize));
   pango_layout_set_font_description(layout_.get(), font);
-  pango_font_description_free(font);
 
-  PangoAttrList* attributes = pango_attr_list_new();
-  pango_attr_list_insert(
-      attributes, pango_attr_line_height_new_absolute(Units(size * (arabic_ ? 1.6f : 1.2f))));
-  if (arabic_) pango_attr_list_insert(attributes, pango_attr_scale_new(kArabicScale));
-  for (const auto& [range, color] : colors_) {
+  const bool arabic = HasArabicScript(text);
+  g_autoptr(PangoAttrList) attributes = pango_attr_list_new();
+  pango_attr_list_insert(attributes, pango_attr_line_height_new_absolute(
+                                         Units(kShapingSize * (arabic ? 1.6f : 1.2f))));
+  if (arabic) pango_attr_list_insert(attributes, pango_attr_scale_new(kArabicScale));
+  for (const auto& [range, color] : colors) {
     PangoAttribute* ink =
         pango_attr_foreground_new(color.r * 0xffff, color.g * 0xffff, color.b * 0xffff);
     ink->start_index = range.begin;
@@ -102,33 +125,44 @@ void TextBlock::SetFontSize(float size) {
     pango_attr_list_insert(attributes, ink);
   }
   pango_layout_set_attributes(layout_.get(), attributes);
-  pango_attr_list_unref(attributes);
+}
+
+Rect TextBlock::Place(int x, int y, int width, int height) const {
+  const float unit = shrink_ / PANGO_SCALE;
+  return {topLeft_ + Vec2(x, -y - height) * unit, topLeft_ + Vec2(x + width, -y) * unit};
 }
 
 bool TextBlock::Fits(float size, Vec2 box) {
-  SetFontSize(size);
+  shrink_ = size / kShapingSize;
+  pango_layout_set_width(layout_.get(), Units(box.x / shrink_));
+  pango_layout_context_changed(layout_.get());  // Or Pango never wraps a lone line again.
   PangoRectangle lines;
   pango_layout_get_extents(layout_.get(), nullptr, &lines);
+  Vec2 needed = Place(0, 0, lines.width, lines.height).Size();
   // A lone line needs no room for the gap between lines.
-  const float height =
-      pango_layout_get_line_count(layout_.get()) == 1 ? size : ToRect(lines).Size().y;
-  return ToRect(lines).Size().x <= box.x + 0.5f && height <= box.y + 0.5f;
+  if (pango_layout_get_line_count(layout_.get()) == 1) needed.y = size;
+  return needed.x <= box.x + 0.5f && needed.y <= box.y + 0.5f;
 }
 
 float TextBlock::ShrinkToFit(Vec2 box) {
-  // Few distinct sizes, since Pango keeps a font for each.
-  const float smallest = std::clamp(std::min(style_.minFontSize, style_.fontSize), 1.f, 1000.f);
-  for (float size = std::min(style_.fontSize, 1000.f); size > smallest;
-       size = std::floor(size * 0.94f)) {
-    if (Fits(size, box)) return size;
+  const float largest = std::clamp(style_.fontSize, 1.f, 1000.f);
+  const float smallest = std::clamp(style_.minFontSize, 1.f, largest);
+  if (Fits(largest, box)) return largest;
+  if (Fits(smallest, box)) {
+    float fitting = smallest;
+    for (float tooLarge = largest; tooLarge > fitting * 1.05f;) {
+      const float between = std::sqrt(fitting * tooLarge);
+      (Fits(between, box) ? fitting : tooLarge) = between;
+    }
+    Fits(fitting, box);
+    return fitting;
   }
-  if (Fits(smallest, box)) return smallest;
 
   // Breaking a word is bad, but hiding the end is worse.
   pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
   clipped_ = !Fits(smallest, box);
   if (!clipped_) return smallest;
-  pango_layout_set_height(layout_.get(), Units(box.y));
+  pango_layout_set_height(layout_.get(), Units(box.y / shrink_));
   pango_layout_set_ellipsize(layout_.get(), PANGO_ELLIPSIZE_END);
   // Pango shows a line of every paragraph however little room there is.
   if (!Fits(smallest, box)) pango_layout_set_single_paragraph_mode(layout_.get(), true);
@@ -150,8 +184,7 @@ std::vector<Rect> TextBlock::Boxes(TextRange range) const {
     pango_layout_iter_get_line_yrange(lines, &top, &bottom);
     pango_layout_line_get_x_ranges(line, begin, end, &edges, &count);
     for (int i = 0; i < count; ++i) {
-      boxes.push_back({topLeft_ + Vec2(edges[2 * i], -bottom) / float{PANGO_SCALE},
-                       topLeft_ + Vec2(edges[2 * i + 1], -top) / float{PANGO_SCALE}});
+      boxes.push_back(Place(edges[2 * i], top, edges[2 * i + 1] - edges[2 * i], bottom - top));
     }
   } while (pango_layout_iter_next_line(lines));
   return boxes;
@@ -167,17 +200,22 @@ Pixels TextBlock::Render(float scale) const {
       reinterpret_cast<unsigned char*>(pixels.data.data()), CAIRO_FORMAT_ARGB32, pixels.width,
       pixels.height, pixels.width * 4);
   cairo_t* cairo = cairo_create(surface);
+  const std::vector<Shape> shapes = ShapesOf(layout_.get(), style_.color);
   cairo_scale(cairo, scale, scale);
   cairo_translate(cairo, topLeft_.x - bounds_.min.x, bounds_.max.y - topLeft_.y);
+  cairo_scale(cairo, shrink_, shrink_);
   if (style_.outline > 0) {
-    pango_cairo_layout_path(cairo, layout_.get());
+    for (const Shape& shape : shapes) cairo_append_path(cairo, shape.path.get());
     SetSource(cairo, style_.outlineColor);
-    cairo_set_line_width(cairo, style_.outline * 2);
+    cairo_set_line_width(cairo, style_.outline * 2 / shrink_);
     cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cairo);
   }
-  SetSource(cairo, style_.color);
-  pango_cairo_show_layout(cairo, layout_.get());
+  for (const Shape& shape : shapes) {
+    cairo_append_path(cairo, shape.path.get());
+    SetSource(cairo, shape.color);
+    cairo_fill(cairo);
+  }
   cairo_destroy(cairo);
   cairo_surface_destroy(surface);
   return pixels;

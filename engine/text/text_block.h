@@ -47,7 +47,7 @@ struct ColorRun {
 class TextBlock final : public Artwork {
  public:
   TextBlock(std::string_view text, const TextStyle& style, Vec2 box,
-            std::vector<ColorRun> colors = {});
+            const std::vector<ColorRun>& colors = {});
 
   /// What the letters and their outline cover.
   Rect Bounds() const { return bounds_; }
@@ -59,14 +59,15 @@ class TextBlock final : public Artwork {
   bool Scalable() const override { return true; }
 
  private:
-  void SetFontSize(float size);
+  void SetText(const std::string& text, const std::vector<ColorRun>& colors);
+  /// A rectangle of the layout, in the box.
+  Rect Place(int x, int y, int width, int height) const;
   bool Fits(float size, Vec2 box);
   float ShrinkToFit(Vec2 box);
 
   TextStyle style_;
-  std::vector<ColorRun> colors_;
   std::unique_ptr<PangoLayout, void (*)(void*)> layout_;
-  bool arabic_ = false;
+  float shrink_ = 1;  // From the size it was shaped at to the size it is shown at.
   Vec2 topLeft_{0};
   Rect bounds_;
   bool clipped_ = false;

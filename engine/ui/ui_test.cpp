@@ -89,8 +89,20 @@ TEST(TextBlock, KeepsAnyTextInsideItsBox) {
     EXPECT_EQ(block.Clipped(), cut) << text.substr(0, 40);
     EXPECT_EQ(block.Bounds().Intersect(Rect{{}, box}.Inset(Vec2(-6))), block.Bounds())
         << text.substr(0, 40);
-    EXPECT_THAT(block.Render(1).data, Contains(Ne(0u)));
+    const Pixels pixels = block.Render(1);
+    bool inkAtTheRight = false;
+    for (int y = 0; y < pixels.height; ++y) {
+      for (int x = pixels.width - 6; x < pixels.width; ++x)
+        inkAtTheRight |= pixels.data[y * pixels.width + x] != 0;
+    }
+    EXPECT_TRUE(inkAtTheRight) << text.substr(0, 40);
   }
+}
+
+TEST(TextBlock, ShrinksNoMoreThanItMust) {
+  const TextBlock block("A hungry little goat ran away and ate all of our lovely red flowers",
+                        {.fontSize = 68}, {1050, 184});
+  EXPECT_GT(block.Bounds().Size().y, 120) << "two large lines, not one small one";
 }
 
 TEST(Unicode, ALetterIsACharacterWithItsAccents) {

@@ -58,6 +58,7 @@ class Playthrough : public Test {
   void Drag(const Seen& from, const Seen& to) { Drag(from.box.Center(), to.box.Center()); }
   /// Taps, hammers and drags at random. Fails if the child is ever left with nothing to press.
   void Monkey(int steps);
+  void MonkeyStep(engine::Random& random);
 
   // --- Looking.
 
@@ -82,7 +83,6 @@ class Playthrough : public Test {
 
  private:
   void Finish();
-  void MonkeyStep(engine::Random& random);
 
   std::filesystem::path previousFolder_ = std::filesystem::current_path();
   engine::Host::Extras extras_;
