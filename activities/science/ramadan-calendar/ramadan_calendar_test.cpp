@@ -1,0 +1,226 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "activities/science/ramadan-calendar/json_helper.h"
+#include "engine/storage/files.h"
+#include "tools/testing/playthrough.h"
+
+namespace testing {
+namespace {
+
+using activities::RamadanUserData;
+using Answers = std::vector<std::string>;
+
+/// The text of a file of `days` records, of which only the second may be filled.
+std::string CalendarText(int days, const Answers& second = {}) {
+  std::string text = R"({"ramadanUserDataList":[)";
+  for (int id = 1; id <= days; ++id) {
+    const bool filled = id == 2 && !second.empty();
+    const Answers answers = filled ? second : Answers(4);
+    text +=
+        fmt::format(R"({}{{"DateId":{},"IsFilled":{},"Fasting":"{}","NumberOfPrayers":"{}",)"
+                    R"("IsReadQuran":"{}","IsGoodDeed":"{}"}})",
+                    id > 1 ? "," : "", id, filled, answers[0], answers[1], answers[2], answers[3]);
+  }
+  return text + "]}";
+}
+
+struct RamadanCalendar : Playthrough {
+  const Answers some{"Half a day", "3", "Yes", "No"}, others{"Yes", "5", "No", "Yes"};
+
+  void Start() { Launch("ramadan-calendar"); }
+  std::string File(const std::string& name = "Player.txt") {
+    return engine::ReadFile(folder / name).value_or("missing");
+  }
+  void Put(const std::string& text) {
+    ASSERT_TRUE(engine::ReplaceFile(folder / "Player.txt", text));
+  }
+  void Open(int day) {
+    Tap(All("Id").at(day - 1));
+    Wait(0.4f);
+  }
+  void Answer(const Answers& answers) {
+    for (int question = 0; const std::string& answer : answers) {
+      Tap(fmt::format("Form/{}", question));
+      Wait(0.4f);
+      CheckScreen(fmt::format("question{}", question++));
+      Tap("Choices/" + answer);
+    }
+  }
+  void Close() {
+    Tap("Form/Card/CloseBtn");
+    Wait(0.9f);
+  }
+  Answers Shown() { return {Text("Answer0"), Text("Answer1"), Text("Answer2"), Text("Answer3")}; }
+};
+
+TEST_F(RamadanCalendar, AnEarlierDayIsFilledOnceAndRemembered) {
+  Start();
+  EXPECT_EQ(File(), CalendarText(30));
+  EXPECT_EQ(app().prefs.GetInt("isRamadanDataFirstTime"), 1);
+  Open(2);
+  EXPECT_FALSE(CanPress("Form/1")) << "the questions come in order";
+  Answer({"No", "0"});
+  Close();
+  EXPECT_EQ(File(), CalendarText(30)) << "an unfinished form is not saved";
+  Open(2);
+  Answer(some);
+  EXPECT_EQ(File(), CalendarText(30, some));
+  Close();
+  Wait(0.7f);
+  CheckScreen("calendar");
+  Open(3);
+  EXPECT_EQ(Shown(), Answers(4));
+  CheckScreen("form");
+
+  driver.reset();
+  ASSERT_TRUE(std::filesystem::remove(dataFolder / "preferences.json"));
+  Start();
+  EXPECT_EQ(One("Done").path, "Calendar/Dates/9/Done");
+  Open(2);
+  EXPECT_EQ(Shown(), some);
+  EXPECT_FALSE(CanPress("Form/0"));
+  CheckScreen("saved");
+}
+
+TEST_F(RamadanCalendar, TodayCanBeAnsweredAgainAndLaterDaysAreLocked) {
+  today = std::chrono::year(2027) / 2 / 9;
+  Put(CalendarText(30, some));
+  Start();
+  for (int day : {3, 22}) {  // The second is the 1st of March.
+    Open(day);
+    EXPECT_FALSE(Sees("Form/Card"));
+    CheckScreen("locked");
+    Tap("OkBtn");
+  }
+  Open(2);
+  EXPECT_EQ(Shown(), some);
+  Answer(others);
+  EXPECT_EQ(File(), CalendarText(30, others));
+
+  Tap("Form/Card/CloseBtn");
+  Wait(0.3f);
+  Tap(One("Form/Card/CloseBtn"));
+  Wait(0.55f);
+  Open(1);
+  Wait(1);
+  EXPECT_TRUE(CanPress("Form/0")) << "a second press must not close the next form";
+}
+
+TEST_F(RamadanCalendar, BadgesComeOnlyOnTheCalendarsOwnDays) {
+  const std::tuple<int, int, std::string> days[] = {
+      {2, 17, "badge-10"}, {2, 27, "badge-20"}, {3, 9, "badge-30"}, {3, 10, "badge-eid"},
+      {2, 10, ""},         {1, 20, ""},         {4, 30, ""}};
+  for (const auto& [month, day, badge] : days) {
+    today = std::chrono::year(2027) / month / day;
+    Start();
+    Wait(1.8f);
+    EXPECT_FALSE(Sees("Badge"));
+    Wait(0.4f);
+    EXPECT_EQ(Sees("Badge") ? One("Badge").sprite : "", badge) << day << "/" << month;
+    if (!badge.empty()) CheckScreen(badge);
+  }
+}
+
+TEST_F(RamadanCalendar, EveryGoodDeedFitsItsForm) {
+  today = std::chrono::year(2027) / 4 / 1;
+  Start();
+  for (int day = 1; day <= 30; ++day) {
+    Open(day);
+    EXPECT_EQ(Text("DayTxt"), std::to_string(day));
+    CheckScreen(fmt::format("deed{:02}", day));
+    Close();
+  }
+}
+
+TEST_F(RamadanCalendar, MissingShortAndForeignFilesAreMendedWithoutLoss) {
+  Start();
+  std::filesystem::remove(folder / "Player.txt");
+  Start();
+  EXPECT_EQ(Logged("File Not Found!"), 1);
+  EXPECT_EQ(File(), CalendarText(30));
+
+  Put(CalendarText(3, some));
+  Start();
+  EXPECT_EQ(Logged("is extended"), 1);
+  EXPECT_EQ(File(), CalendarText(30, some));
+
+  const std::string sound = CalendarText(30, some);
+  const std::string foreign[] = {
+      "",
+      "my high score",
+      sound.substr(0, 500),
+      R"({"name":"Sana",)" + sound.substr(1),
+      R"({"a":)" + std::string(30000, '[') + std::string(30000, ']') + R"(,"b":1,"c":2})",
+      std::string(1 << 20, ' ')};
+  for (const std::string& text : foreign) {
+    Put(text);
+    Start();
+    EXPECT_EQ(Logged("is kept as"), 1);
+    EXPECT_EQ(File(), CalendarText(30));
+  }
+  for (int number = 1; const std::string& text : foreign) {
+    EXPECT_TRUE(File(fmt::format("Player.txt.kept{}", number++)) == text);
+  }
+}
+
+TEST_F(RamadanCalendar, AFullDiskLeavesTheOldFileAndTheDayUnfilled) {
+  Put(CalendarText(30, some));
+  Start();
+  Open(5);
+  Answer({"Yes", "5", "Yes"});
+  Tap("Form/3");
+  Wait(0.4f);
+
+  rlimit roomy{};
+  getrlimit(RLIMIT_FSIZE, &roomy);
+  const rlimit full{1000, roomy.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  Tap(One("Choices/Yes"));
+  setrlimit(RLIMIT_FSIZE, &roomy);
+  std::signal(SIGXFSZ, handler);
+
+  EXPECT_EQ(Logged("Could not save"), 1);
+  EXPECT_EQ(File(), CalendarText(30, some));
+  EXPECT_EQ(All("Done").size(), 1u);
+}
+
+TEST_F(RamadanCalendar, MutatedFilesAreUsedOrKeptAside) {
+  const std::vector<std::string> scraps{"",     "\"",    "[",       "},",      "null", "1e999",
+                                        "\xff", "\\u00", "\\u0000", "\\ud800", "7",    {'\0'}};
+  engine::Random random(1);
+  int used = 0;
+  for (int round = 0; round < 60; ++round) {
+    std::string text = CalendarText(3, some);
+    // Every other round aims at an answer, where the damage may leave the file readable.
+    const int at = round % 2 ? random.Int(0, text.size()) : text.find("Half");
+    text.replace(at, random.Int(0, 6), random.Pick(scraps));
+    SCOPED_TRACE(text);
+    Put(text);
+    Start();
+    Open(2);
+    if (Logged("is kept as")) {
+      EXPECT_EQ(File("Player.txt.kept1"), text);
+      std::filesystem::remove(folder / "Player.txt.kept1");
+    } else {
+      ++used;
+      EXPECT_TRUE(Sees("Done"));
+    }
+    EXPECT_EQ(RamadanUserData::FromText(File()).value().ramadanUserDataList.size(), 30u);
+  }
+  EXPECT_THAT(used, AllOf(Gt(0), Lt(60)));
+}
+
+TEST(RamadanFile, AnswersAreEscapedAndReadBack) {
+  const std::string odd = "\"\\u001f/\n\r\t\b\f\x1f\x7f روزہ";
+  const RamadanUserData data{{{.DateId = 1}, {2, true, odd}}};
+  EXPECT_EQ(data.ToText(), CalendarText(2, {R"(\"\\u001f/\n\r\t\b\f\u001F)"
+                                            "\x7f روزہ",
+                                            "", "", ""}));
+  EXPECT_EQ(RamadanUserData::FromText(data.ToText()).value().ramadanUserDataList[1].Fasting, odd);
+}
+
+}  // namespace
+}  // namespace testing
