@@ -98,7 +98,7 @@ void ParticleSystem::Draw(Painter& painter, const Placement&) {
 }
 
 void LineRenderer::Draw(Painter& painter, const Placement&) {
-  PaintInWorld(painter, *object);
+  if (worldSpace) PaintInWorld(painter, *object);
   for (size_t i = 0; i + 1 < points.size(); ++i) {
     painter.Stroke(std::span(points).subspan(i, 2), width, width, color, color);
   }

@@ -63,10 +63,11 @@ class LineRenderer : public Graphic {
  public:
   std::vector<Vec2> points;
   float width = 0.1f;
+  bool worldSpace = true;  ///< Otherwise both are in its object's space, and move with it.
 
   void Declare(Members& members) override {
     Graphic::Declare(members);
-    OPTIONAL_FIELDS(points, width);
+    OPTIONAL_FIELDS(points, width, worldSpace);
   }
   void Draw(Painter& painter, const Placement& placement) override;
 };
