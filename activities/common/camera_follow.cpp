@@ -1,4 +1,4 @@
-#include "activities/racing/common/camera_follow.h"
+#include "activities/common/camera_follow.h"
 
 namespace activities {
 namespace {
