@@ -67,10 +67,12 @@ void Physics::World::Step(float seconds) {
 }
 
 void Physics::World::Interpolate(float fraction) {
+  // Two passes: showing a body carries those under it along, which is not a move made by code.
   for (const auto& body : bodies) {
-    if (!body || !body->interpolate) continue;
-    body->Native();
-    body->Show(fraction);
+    if (body && body->interpolate) body->Native();
+  }
+  for (const auto& body : bodies) {
+    if (body && body->interpolate) body->Show(fraction);
   }
 }
 

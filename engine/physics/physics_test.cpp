@@ -91,6 +91,19 @@ TEST_F(PhysicsWorld, ABodyFollowsWhatCodeDoesToItsObject) {
   EXPECT_THAT(app().physics.OverlapPoint(ball->Position()), IsEmpty());
 }
 
+TEST_F(PhysicsWorld, InterpolationDoesNotDisturbBodiesUnderABody) {
+  const auto drive = [&](bool interpolate) {
+    app().ReloadScene();
+    Wait(0.1f);
+    for (const char* part : {"Cart", "Cart/Rear", "Cart/Front"})
+      Find(part)->Get<Rigidbody>()->interpolate = interpolate;
+    Find("Cart")->Get<WheelJoint>()->useMotor = true;
+    Wait(8);
+    return Find("Cart")->Position().x;
+  };
+  EXPECT_NEAR(drive(true), drive(false), 0.2f);
+}
+
 TEST_F(PhysicsWorld, JointsHoldAndMotorsTurnInDegreesASecond) {
   Find("Cart")->Get<WheelJoint>()->useMotor = true;
   Wait(8);
