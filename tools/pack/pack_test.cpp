@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "tools/testing/playthrough.h"
 
 namespace testing {
@@ -30,6 +32,18 @@ TEST_F(Packing, AFaultIsReportedWithItsFileAndLine) {
         ThrowsMessage<engine::Error>(AllOf(HasSubstr("scene.yaml:3: "), HasSubstr(entry.second))))
         << entry.first;
   }
+}
+
+TEST_F(Packing, SpokenLinesWaitForTheirCuesAndMayNotOverlap) {
+  const auto say = [&](const std::string& script) {
+    std::filesystem::create_directories(folder / "test/sounds");
+    std::ofstream(folder / "test/sounds/talk.say") << script;
+    LaunchSource("objects: [{name: Voice, AudioSource: {clip: talk}}]");
+    return app().scene.Find<engine::AudioSource>()->clip->length;
+  };
+  EXPECT_NEAR(say("@0 One\n@5 Two\n"), 5 + say("Two"), 0.1f);
+  EXPECT_THAT([&] { say("@0 One, two, three\n@0.2 Four\n"); },
+              ThrowsMessage<engine::Error>(HasSubstr("runs into")));
 }
 
 TEST_F(Packing, PrefabsTakeParametersOverridesAndRepeats) {

@@ -45,6 +45,27 @@ void MixInto(Samples& mix, std::span<const float> layer) {
   std::ranges::transform(layer, mix, mix.begin(), std::plus());
 }
 
+Samples Say(const std::string& words, const fs::path& workshop) {
+  const std::string wav = workshop / "take.wav";
+  RunProgram({"flite", "-voice", "slt", "--setf", "duration_stretch=1.1", "-t", words, "-o", wav});
+  return Sox({wav}, {}, workshop);
+}
+
+Samples SayOnCue(const std::string& script, const fs::path& workshop) {
+  Samples speech;
+  std::istringstream lines(script);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch cue;
+    if (!std::regex_match(line, cue, std::regex(R"(@([0-9]{1,3}(?:\.[0-9]+)?) (.+))")))
+      throw Error("\"{}\" has no cue", line);
+    const size_t start = std::stof(cue.str(1)) * kRate;
+    if (start < speech.size()) throw Error("the line before \"{}\" runs into it", line);
+    speech.resize(start);
+    std::ranges::copy(Say(cue.str(2), workshop), std::back_inserter(speech));
+  }
+  return speech;
+}
+
 Samples Perform(const fs::path& source, const std::string& text, const fs::path& workshop) {
   const std::string wav = workshop / "take.wav", midi = workshop / "take.mid";
   if (source.extension() == ".abc") {
@@ -53,10 +74,8 @@ Samples Perform(const fs::path& source, const std::string& text, const fs::path&
                 PACK_SOUND_FONT, midi});
     return Sox({wav}, {}, workshop);
   }
-  if (source.extension() == ".say") {
-    RunProgram({"flite", "-voice", "slt", "--setf", "duration_stretch=1.1", "-t", text, "-o", wav});
-    return Sox({wav}, {}, workshop);
-  }
+  if (source.extension() == ".say")
+    return text.starts_with('@') ? SayOnCue(text, workshop) : Say(text, workshop);
   Samples mix;
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
