@@ -1,4 +1,5 @@
 // What holds for every activity, and for every one that plays an exercise.
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -101,11 +102,43 @@ std::vector<std::string> Templates() {
 }
 
 struct EveryTemplate : EveryScene {
-  /// Presses on through the menus until the exercise is asked for.
+  /// Launches, and plays on until the exercise has been asked for.
+  void ReachTheExercise(const std::string& id) {
+    Launch(GetParam(), id);
+    if (GetParam() == "letter-tiles") SpellTheSpokenWords();
+    for (; driver->Quit() || !AskedForTheExercise(); ++seed) {
+      if (seed > 2000) throw engine::Error("the exercise was never asked for");
+      Monkey(1);
+    }
+  }
+
+  bool AskedForTheExercise() const {
+    return Logged("database path") + Logged("The exercise cannot be opened") > 0;
+  }
+
+  /// The letter tiles begin with a round of their own words, which no monkey would get through.
+  void SpellTheSpokenWords() {
+    Tap("PlayBtn");
+    Tap("OkBtn");
+    while (!AskedForTheExercise()) {
+      Wait(2);  // For the tiles to pop in.
+      Tap("SpeakerBtn");
+      WaitUntil([&] { return driver->report.sounds.back().starts_with("speech:"); });
+      const std::string word = driver->report.sounds.back().substr(std::strlen("speech:"));
+      const auto slots = All("TileSlotPrefab(Clone)");
+      for (size_t i = 0; i < slots.size(); ++i) {
+        const auto pool = All("Pool/Tile(Clone)/CharTxt");
+        const auto tile = std::ranges::find(pool, word.substr(i, 1), &Seen::text);
+        Drag(pool.at(tile - pool.begin()), slots[i]);
+      }
+      Tap("SubmitBtn");
+      Wait(2.1f);
+    }
+  }
+
   void ExpectContentCard(const std::string& id, const std::string& reason) {
     SCOPED_TRACE(reason);
-    Launch(GetParam(), id);
-    for (; seed < 2000 && (driver->Quit() || !CanPress("LeaveBtn")); ++seed) Monkey(1);
+    ReachTheExercise(id);
     ASSERT_TRUE(Sees("CannotOpen/Card"));
     EXPECT_GE(Logged(reason), 1);
     Wait(100);  // Longer than a countdown that was left running.
@@ -117,8 +150,6 @@ struct EveryTemplate : EveryScene {
 INSTANTIATE_TEST_SUITE_P(, EveryTemplate, ValuesIn(Templates()), NameOf);
 
 TEST_P(EveryTemplate, ShowsTheContentCardWhenThereIsNothingToPlay) {
-  if (GetParam() == "letter-tiles")
-    GTEST_SKIP() << "no monkey can spell its way to the second round; its own tests get there";
   const std::string id = SampleId(GetParam());
   ExpectContentCard("seven", "is not a whole number");
   ExpectContentCard("999", "no question that can be played");
@@ -170,7 +201,8 @@ TEST_P(EveryTemplate, SurvivesHostileContent) {
     SCOPED_TRACE(script.substr(0, 120));
     ASSERT_TRUE(engine::ReplaceFile(databaseFile, original));
     Sql("BEGIN;" + script + ";COMMIT");
-    Launch(GetParam());
+    ReachTheExercise(SampleId(GetParam()));
+    Wait(2);  // For any instructions to become ready to close.
     Monkey(50);
     ASSERT_THAT(driver->report.errors, IsEmpty());
     ++seed;
