@@ -6,6 +6,7 @@ REGISTER(CricketGame);
 
 void CricketGame::Declare(Members& members) {
   Activity::Declare(members);
+  members.AddHandler("GoToHome", this, &Activity::Home);
   TimedLevels::Declare(members);
   SlidingSwitches::Declare(members);
   FIELDS(mainMenuCanvas, levelSelection, gamePlay, gameLogo, playButton, settingBtn, tutorialBtn,

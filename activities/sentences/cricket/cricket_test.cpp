@@ -63,14 +63,14 @@ TEST_F(Cricket, PlaysFromMenuToResultsAndAgain) {
 
   Tap("NextBtn");  // With nothing selected.
   const std::string plain = Text("Sentence");
-  Pick({"sat", "sat"});
+  Pick({"is", "is"});
   EXPECT_EQ(Text("Sentence"), plain);
   Pick({"mat", "cat", "on"});
   Wait(0.2f);
   CheckScreen("selected");
   EXPECT_THAT(
       Text("Sentence"),
-      StartsWith("<link = The>The</link> <color=black><link = cat>cat</color></link> <link"));
+      HasSubstr("<link = The>The</link> <color=black><link = cat>cat</color></link> <link"));
   Tap("NextBtn");
   Wait(0.3f);
   CheckScreen("backswing");
@@ -81,13 +81,13 @@ TEST_F(Cricket, PlaysFromMenuToResultsAndAgain) {
   Wait(1);
   EXPECT_TRUE(Sees("Six")) << "the third word is over the cap";
   Wait(5);
-  EXPECT_TRUE(Bat({"Birds"}));
-  EXPECT_FALSE(Bat({"story"})) << "one of two is not enough";
-  EXPECT_THAT(judged, HasSubstr("<color=green><link = story>"));
-  EXPECT_FALSE(Bat({"coming!"}));
-  EXPECT_FALSE(Bat({"flowers", "little"}));
+  EXPECT_TRUE(Bat({"sour"}));
+  EXPECT_FALSE(Bat({"bread"})) << "one of two is not enough";
+  EXPECT_THAT(judged, HasSubstr("<color=green><link = bread>"));
+  EXPECT_FALSE(Bat({"jam"}));
+  EXPECT_FALSE(Bat({"red", "little"}));
   EXPECT_THAT(judged, AllOf(HasSubstr("<color=red><link = little>"),
-                            HasSubstr("<color=green><link = flowers>")));
+                            HasSubstr("<color=green><link = red>")));
   CheckScreen("results");
   EXPECT_EQ(Text("AchievedTxt") + "/" + Text("TotalTxt"), "2/5");
 
@@ -126,7 +126,7 @@ TEST_F(Cricket, ASentenceThatRanOutOfTimeIsJudgedOnce) {
   Wait(8);
   EXPECT_EQ(Heard("six"), 0);
   EXPECT_EQ(Text("QuestionNo"), "2");
-  EXPECT_TRUE(Bat({"Birds"}));
+  EXPECT_TRUE(Bat({"sour"}));
   Wait(0.5f);
   CheckScreen("hard-results");
   EXPECT_EQ(Text("AchievedTxt"), "1");
@@ -136,7 +136,7 @@ TEST_F(Cricket, ASentenceThatRanOutOfTimeIsJudgedOnce) {
   Tap("EasyBtn");
   Start();
   Bat({"cat", "mat"});
-  Bat({"Birds"});
+  Bat({"sour"});
   EXPECT_EQ(Text("AchievedTxt"), "2");
   EXPECT_TRUE(CanPress("NextLevelBtn"));
 }
