@@ -17,6 +17,8 @@ REGISTER(Brakkle);
 
 void Brakkle::Declare(Members& members) {
   Activity::Declare(members);
+  members.AddHandler("GoToHome", this, &Activity::Home);
+  members.AddHandler("ShowTutorial", this, &Activity::Tutorial);
   SlidingSwitches::Declare(members);
   FIELDS(mainMenuCanvas, gamePlay, gameLogo, bottom, playButton, settingBtn, tutorialBtn, vesk,
          overlayMain, gamePlayHome, gamePlayVesk, instructionPopup, resultPanel);

@@ -14,6 +14,7 @@ REGISTER(Fennimar);
 
 void Fennimar::Declare(Members& members) {
   Activity::Declare(members);
+  members.AddHandler("ShowTutorial", this, &Activity::Tutorial);
   TimedLevels::Declare(members);
   PicturedVolumeSliders::Declare(members);
   FIELDS(menuCanvas, menuCanvas2, levelCanvas, gamePlayCanvas, menuWater, levelWater, gameLogo,

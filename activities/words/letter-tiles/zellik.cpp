@@ -60,7 +60,7 @@ class Zellik final : public ZellikScreens {
     StartRoutine(InstructionPopup(instructionPopupRound1));
   }
 
-  void OnClickSpeak() { app().speech.Speak(items[questionNo]); }
+  void OnClickSpeak() { app().speech.Speak(items.at(questionNo)); }
 
   void PopulateFilledTiles() {
     for (const std::string& letter : BeginWord(items[questionNo], tileSlotPrefab))

@@ -17,6 +17,7 @@ class ZellikScreens : public Activity, public SoundSwitches {
 
   void Declare(Members& members) override {
     Activity::Declare(members);
+    members.AddHandler("gotoHome", this, &Activity::Home);
     SoundSwitches::Declare(members);
     FIELDS(mainMenuCanvas, gamePlay, gameLogo, playButton, tutorialBtn, settingBtn, gameName,
            settings, settingsImg, gamePlayHome, gamePlayVesk, speaker, instructionPopupRound1,

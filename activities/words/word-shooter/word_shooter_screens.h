@@ -24,6 +24,8 @@ class WordShooterScreens : public Activity, public SoundSwitches {
 
   void Declare(Members& members) override {
     Activity::Declare(members);
+    members.AddHandler("GoToHome", this, &Activity::Home);
+    members.AddHandler("ShowTutorial", this, &Activity::Tutorial);
     SoundSwitches::Declare(members);
     FIELDS(mainMenuCanvas, levelSelection, gamePlay, gameLogo, bottomLogo, playButton, tutorialBtn,
            settingBtn, vesk, settingsImg, levelHome, levelVesk, Easy, Medium, Hard, gamePlayHome,

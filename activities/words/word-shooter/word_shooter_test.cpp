@@ -97,7 +97,10 @@ TEST_F(WordShooting, PlaysFromMenuToResultsAndOnThroughTheLevels) {
 TEST_F(WordShooting, ThePathIsMirroredAtTheWallsAndAMissCostsNothing) {
   Begin("Easy");
   Aim({1280, 440});
+  Wait(1);  // The corner buttons make a whole turn as play begins.
   CheckScreen("aim");
+  for (const char* button : {"HomeBtn", "HostBtn"})
+    EXPECT_NEAR(std::remainder(One(button).object->Angle(), 360), 0, 0.01) << button;
   const auto dots = Dots();
   const auto bounce = std::ranges::max_element(dots, {}, [](auto& dot) { return dot.box.min.x; });
   ASSERT_GT(dots.end() - bounce, 3);
