@@ -92,16 +92,16 @@ TEST_F(PhysicsWorld, ABodyFollowsWhatCodeDoesToItsObject) {
 }
 
 TEST_F(PhysicsWorld, InterpolationDoesNotDisturbBodiesUnderABody) {
-  const auto drive = [&](bool interpolate) {
-    app().ReloadScene();
-    Wait(0.1f);
-    for (const char* part : {"Cart", "Cart/Rear", "Cart/Front"})
-      Find(part)->Get<Rigidbody>()->interpolate = interpolate;
-    Find("Cart")->Get<WheelJoint>()->useMotor = true;
-    Wait(8);
-    return Find("Cart")->Position().x;
-  };
-  EXPECT_NEAR(drive(true), drive(false), 0.2f);
+  LaunchSource(R"(
+objects:
+  - name: Runner
+    Rigidbody: {gravityScale: 0, interpolate: true}
+    children: [{name: Idler, at: [0, 2], Rigidbody: {gravityScale: 0, interpolate: true}}]
+)");
+  Find("Runner")->Get<Rigidbody>()->SetVelocity({5, 0});
+  Wait(2);
+  EXPECT_NEAR(Find("Runner")->Position().x, 10, 0.2f);
+  EXPECT_NEAR(Find("Runner/Idler")->Position().x, 0, 0.01f);
 }
 
 TEST_F(PhysicsWorld, JointsHoldAndMotorsTurnInDegreesASecond) {
