@@ -6,7 +6,7 @@ namespace {
 /// The multiplication race.
 class CarQuizActivity final : public SumRace, public OperandRange {
  public:
-  CarQuizActivity() : SumRace("carImg") {}
+  CarQuizActivity() : SumRace(kCarNames) {}
 
   void SelectPlayerCar() { DressPlayer(choice.Select(Selected())); }
 

@@ -2,6 +2,17 @@
 
 namespace activities {
 
+void Race::Declare(Members& members) {
+  RaceMenus::Declare(members);
+  FIELDS(boostForce, background, backgroundList, backgroundWidth, finishLine, gameplayCanvas,
+         resultScreenCanvas, correctAnswerSound, wrongAnswerSound, boostSound, gameOverSound);
+  HANDLERS(GotoGamePlay);
+  members.AddField(names.racers, racers, true);
+  members.AddField(names.botsList, botsList, false);
+  members.AddField(names.playerRacer, playerRacer, true);
+  members.AddField(names.initialPositionPadding, initialPositionPadding, true);
+}
+
 void Race::Validate() const {
   Require(backgroundList.size() >= 2, "the background needs two pieces to leap-frog");
   for (size_t i = 0; i < backgroundList.size(); ++i) {
@@ -108,7 +119,7 @@ void Race::MapResultOnUI() {
   const auto place = std::ranges::find(standingList, player.name) - standingList.begin();
   const Ref<Object> slot = resultScreenCanvas->Child(std::to_string(place));
   slot->Child<Label>("nameTxt")->text = "You";
-  slot->Child<Image>(placePicture)->sprite = player.Get<Image>()->sprite;
+  slot->Child<Image>(names.placePicture)->sprite = player.Get<Image>()->sprite;
   slot->Get<Animator>()->SetEnabled(true);
 }
 

@@ -30,22 +30,14 @@ class Race : public RaceMenus {
   void EnterStanding(const std::string& racer);
   void FinishLineHasCrossed();
 
-  void Declare(Members& members) override {
-    RaceMenus::Declare(members);
-    FIELDS(racers, playerRacer, boostForce, initialPositionPadding, background, backgroundList,
-           backgroundWidth, finishLine, gameplayCanvas, resultScreenCanvas, correctAnswerSound,
-           wrongAnswerSound, boostSound, gameOverSound);
-    OPTIONAL_FIELDS(botsList);
-    HANDLERS(GotoGamePlay);
-  }
+  void Declare(Members& members) override;
   void Validate() const override;
 
  protected:
   /// Seconds after an answer in which no other is taken.
   static constexpr float kAnswerPause = 0.1f;
 
-  /// `placePicture` names the child of a place on the podium that shows the racer.
-  explicit Race(std::string_view placePicture) : placePicture(placePicture) {}
+  using RaceMenus::RaceMenus;
 
   virtual void AskFirstQuestion() = 0;
   virtual void CloseQuestions() = 0;
@@ -71,7 +63,6 @@ class Race : public RaceMenus {
   Routine ShowResultScreen();
   void MapResultOnUI();
 
-  std::string_view placePicture;
   bool started = false, crossed = false;
   int randomBot = 0;  ///< The one that every answer boosts.
   bool isBotCorrectAnswer = false;

@@ -9,6 +9,17 @@ constexpr char kSoundKey[] = "sound_SQ";
 
 }  // namespace
 
+void RaceMenus::Declare(Members& members) {
+  Activity::Declare(members);
+  FIELDS(menuCanvas, optionPopup, audioSource, buttonClickSound, musicBtn, soundBtn, audioOnSprite,
+         audioOffSprite, audioOnColor, audioOffColor);
+  HANDLERS(PlayAgain, Options, Music, Sound, ButtonClickSound);
+  members.AddField(names.selectionCanvas, selectionCanvas, true);
+  members.AddField(names.selectionSound, selectionSound, true);
+  members.AddHandler(names.GotoSelectionCanvas, this, &RaceMenus::GotoSelectionCanvas);
+  members.AddHandler(names.SelectionSound, this, &RaceMenus::SelectionSound);
+}
+
 void RaceMenus::Start() {
   // The flag is only read here: it holds until Home or the end of the run.
   if (app().prefs.GetInt(kPlayAgainKey) == 1) ShowSelection();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activities/common/activity.h"
+#include "activities/racing/common/vehicle_names.h"
 
 namespace activities {
 
@@ -25,18 +26,16 @@ class RaceMenus : public Activity {
   void ButtonClickSound() { Play(buttonClickSound); }
   void SelectionSound() { Play(selectionSound); }
 
-  void Declare(Members& members) override {
-    Activity::Declare(members);
-    FIELDS(menuCanvas, selectionCanvas, optionPopup, audioSource, buttonClickSound, selectionSound,
-           musicBtn, soundBtn, audioOnSprite, audioOffSprite, audioOnColor, audioOffColor);
-    HANDLERS(GotoSelectionCanvas, PlayAgain, Options, Music, Sound, ButtonClickSound,
-             SelectionSound);
-  }
+  void Declare(Members& members) override;
 
  protected:
+  explicit RaceMenus(const VehicleNames& names) : names(names) {}
+
   void Start() override;
   void OnQuit() override;
   void Play(const AudioClip& clip) { audioSource->PlayOneShot(clip); }
+
+  const VehicleNames& names;
 
  private:
   void ShowSelection();

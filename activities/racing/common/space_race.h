@@ -19,7 +19,7 @@ class SpaceRace : public SumRace {
   }
 
  protected:
-  SpaceRace() : SumRace("spaceShipImg") {}
+  SpaceRace() : SumRace(kSpaceShipNames) {}
 
   void Awake() override;
   void Start() override;

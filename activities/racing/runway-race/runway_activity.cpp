@@ -9,7 +9,7 @@ constexpr char kRight[] = "True", kWrong[] = "False";
 /// The race on the questions of the host's exercise.
 class RunwayActivity final : public Race {
  public:
-  RunwayActivity() : Race("carImg") {}
+  RunwayActivity() : Race(kCarNames) {}
 
   Ref<Object> questionAnswerTemplate;
   Ref<Object> bottomBorder;  ///< Holds the questions and nothing else.
