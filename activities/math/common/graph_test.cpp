@@ -57,8 +57,7 @@ struct GraphPlay : Playthrough {
   void AnswerB() {
     Wait(1);
     CheckScreen("question-b");
-    const bool largest =
-        Value(Text("QuestionB/QuestionTxt"), ContainsRegex("most|largest|biggest"));
+    const bool largest = Value(Text("QuestionB/QuestionTxt"), HasSubstr("most"));
     const auto [low, high] = std::ranges::minmax(items, {}, &Item::value);
     const int wrongs = Heard("wrong");
     Tap(WithText((largest ? low : high).name));
