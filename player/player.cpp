@@ -22,10 +22,12 @@ bool Player::Frame() {
   const auto now = Clock::now();
   due_ = std::max(due_ + kFramePeriod, now + kFramePeriod / 2);
 
+  const std::string scene = app_.scene.Name();
   if (!window_.PollEvents(app_.input)) host_.Quit();
   app_.Frame(std::chrono::duration<float>(now - std::exchange(previous_, now)).count(), &list_);
   work_ = Clock::now() - now;
   window_.Show(list_);
+  if (app_.scene.Name() != scene) due_ = now;  // The child has waited long enough for it.
 
   if (host_.Quitting()) app_.Shutdown();
   return !host_.Quitting();

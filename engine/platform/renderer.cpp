@@ -16,12 +16,6 @@ SDL_Rect ToSdl(const Rect& rect) {
   return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
-/// The smallest halving of a picture that need hardly be enlarged to show it at `scale`. Shrinking
-/// the whole picture more than twice would make it sparkle.
-float Halving(float scale) {
-  return std::exp2(std::clamp(std::ceil(std::log2(scale) - 0.1f), -3.f, 0.f));
-}
-
 /// Lays an upright quad's texels exactly on the window's pixels.
 void SnapToPixels(std::vector<SDL_Vertex>& quad, Vec2 texels) {
   const SDL_FPoint topLeft = quad[0].position, topRight = quad[1].position,
@@ -87,7 +81,7 @@ void Renderer::StartDecoding(const DrawList& list, float zoom) {
     if (!batch.artwork || batch.artwork->Scalable()) continue;
     Cached& cached = cache_[batch.artwork.get()];
     cached.artwork = batch.artwork;
-    const float scale = Halving(batch.scale * zoom);
+    const float scale = batch.artwork->Step(batch.scale * zoom);
     const auto [entry, isNew] = cached.textures.try_emplace(scale);
     if (isNew)
       entry->second.coming = std::async(std::launch::async, &Artwork::Render, batch.artwork, scale);
@@ -126,7 +120,7 @@ const Renderer::Texture& Renderer::TextureFor(const DrawList::Batch& batch, floa
   cached.artwork = batch.artwork;
 
   if (!batch.artwork->Scalable()) {
-    Texture& texture = cached.textures.at(Halving(scale));
+    Texture& texture = cached.textures.at(batch.artwork->Step(scale));
     if (texture.coming.valid()) texture = Upload([&] { return texture.coming.get(); });
     return texture;
   }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/component.h"
 #include "engine/scene/loader.h"
 
 namespace engine {
@@ -25,12 +26,14 @@ Package::Package(App& app, const std::filesystem::path& file)
   Require(description.mapped().size() <= kMaxDescriptionBytes, "its scene is too large");
   description_ = std::make_unique<nlohmann::json>(nlohmann::json::parse(description.mapped()));
   name_ = description_->at("name").get<std::string>();
-  Build(app);  // A trial, so that a bad scene is a bad package and not a failed switch later.
+  // Now, so that a bad scene is a bad package and not a failed switch later.
+  prebuilt_ = Build(app);
 }
 
 Package::~Package() = default;
 
 std::unique_ptr<Object> Package::Build(App& app) {
+  if (prebuilt_) return std::move(prebuilt_);
   return BuildScene(app, description_->at("objects"), *this);
 }
 
@@ -41,7 +44,8 @@ Sprite Package::GetSprite(const std::string& name) {
   const auto &size = entry.at("size"), &border = entry.at("border");
   sprite = std::make_shared<SpriteData>(SpriteData{
       .name = SpriteNameOf(name),
-      .picture = std::make_shared<Picture>(Take(entry)),
+      .picture = std::make_shared<Picture>(Take(entry.at("file")),
+                                           entry.contains("coarse") ? Take(entry["coarse"]) : ""),
       .size = {Measure(size.at(0)), Measure(size.at(1))},
       .border = {Measure(border.at(0)), Measure(border.at(1)), Measure(border.at(2)),
                  Measure(border.at(3))},
@@ -54,11 +58,12 @@ AudioClip Package::GetClip(const std::string& name) {
   AudioClip& clip = clips_[name];
   if (clip) return clip;
   const auto& entry = description_->at("clips").at(name);
-  return clip = std::make_shared<ClipData>(name, Take(entry), Measure(entry.at("length")));
+  return clip =
+             std::make_shared<ClipData>(name, Take(entry.at("file")), Measure(entry.at("length")));
 }
 
-std::string Package::Take(const nlohmann::json& entry) {
-  auto file = files_.extract(entry.at("file").get<std::string>());
+std::string Package::Take(const nlohmann::json& fileName) {
+  auto file = files_.extract(fileName.get<std::string>());
   Require(!file.empty(), "an asset's file is missing");
   return std::move(file.mapped());
 }

@@ -13,7 +13,7 @@ inline constexpr std::string_view kPackageExtension = ".scenepack";
 
 /// A scene with its pictures and sounds, read from a zip file that holds
 ///
-///   scene.json       {name, objects, sprites: {asset: {file, size, border}},
+///   scene.json       {name, objects, sprites: {asset: {file, coarse, size, border}},
 ///                     clips: {asset: {file, length}}}
 ///   sprites/*.png    clips/*.ogg
 ///
@@ -30,13 +30,14 @@ class Package final : Assets {
  private:
   Sprite GetSprite(const std::string& name) override;
   AudioClip GetClip(const std::string& name) override;
-  std::string Take(const nlohmann::json& entry);
+  std::string Take(const nlohmann::json& fileName);
 
   Archive files_;
   std::unique_ptr<nlohmann::json> description_;
   std::string name_;
   std::map<std::string, Sprite> sprites_;
   std::map<std::string, AudioClip> clips_;
+  std::unique_ptr<Object> prebuilt_;
 };
 
 }  // namespace engine

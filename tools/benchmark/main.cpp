@@ -52,15 +52,15 @@ int main(int argc, char** argv) {
   std::puts("shown");
   std::fflush(stdout);
 
-  run(3 * kFramesPerSecond);  // For the menu to come to rest, if it ever does.
+  run(5 * kFramesPerSecond / 2);  // For the menu to come to rest, if it ever does.
   const double idleFrom = ProcessorSeconds();
-  run(2 * kFramesPerSecond);
-  const double idlePercent = (ProcessorSeconds() - idleFrom) / 2 * 100;
+  run(kFramesPerSecond);
+  const double idlePercent = (ProcessorSeconds() - idleFrom) * 100;
 
   Random random(1);
   std::vector<double> work;
   const auto playingFrom = Player::Clock::now();
-  for (int frame = 0; frame < 10 * kFramesPerSecond; ++frame) {
+  for (int frame = 0; frame < 7 * kFramesPerSecond; ++frame) {
     if (frame % (kFramesPerSecond / 2) == 0) PressSomething(player.app(), random);
     run(1);
     work.push_back(std::chrono::duration<double, std::milli>(player.Work()).count());

@@ -48,14 +48,14 @@ float Fineness(Vec2 size) {
   return longest <= 512 ? 2 : std::clamp(2048 / longest, 1.f, 1.5f);
 }
 
-void Rasterise(const std::string& svg, Vec2 size, const fs::path& png) {
+void Rasterise(const std::string& svg, Vec2 size, float fineness, const fs::path& png) {
   g_autoptr(GError) problem = nullptr;
   const std::unique_ptr<RsvgHandle, void (*)(void*)> drawing(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &problem),
       g_object_unref);
   if (!drawing) throw Error("{}", problem->message);
 
-  const glm::ivec2 pixels = glm::round(size * Fineness(size));
+  const glm::ivec2 pixels = glm::round(size * fineness);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.x, pixels.y);
   cairo_t* cairo = cairo_create(surface);
   cairo_scale(cairo, pixels.x / size.x, pixels.y / size.y);
@@ -74,11 +74,16 @@ ArtStudio::~ArtStudio() = default;
 
 ArtStudio::Rendered ArtStudio::Render(const std::string& name) try {
   const std::string svg = Drawing(name, 0), root = SplitRoot(svg).first;
-  Rendered art{{}, SizeOf(root), {}};
+  Rendered art{{}, {}, SizeOf(root), {}};
   std::istringstream(Attribute(root, "data-border")) >> art.border.left >> art.border.top >>
       art.border.right >> art.border.bottom;
-  art.png = cache_.Get(fmt::format("{} {}", Fineness(art.size), svg), ".png",
-                       [&](const fs::path& png) { Rasterise(svg, art.size, png); });
+  const auto render = [&](float fineness) {
+    return cache_.Get(fmt::format("{} {}", fineness, svg), ".png",
+                      [&](const fs::path& png) { Rasterise(svg, art.size, fineness, png); });
+  };
+  const float fineness = Fineness(art.size);
+  art.png = render(fineness);
+  if (fineness > 1.1f && fineness < 2) art.coarsePng = render(1);  // At 2, halving gives the same.
   return art;
 } catch (const Error& fault) {
   throw Error("picture \"{}\": {}", name, fault.what());

@@ -17,6 +17,7 @@ class ArtStudio {
  public:
   struct Rendered {
     std::string png;
+    std::string coarsePng;  ///< Of a large picture only: exactly as fine as the screen.
     engine::Vec2 size;
     engine::SpriteData::Border border;
   };

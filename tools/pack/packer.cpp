@@ -61,10 +61,11 @@ class RenderingAssets final : public engine::Assets {
   engine::Sprite GetSprite(const std::string& name) override {
     engine::Sprite& sprite = sprites_[name];
     if (sprite) return sprite;
-    const auto [png, size, border] = studio_.Render(name);
+    const auto [png, coarsePng, size, border] = studio_.Render(name);
     index["sprites"][name] = {{"file", Store("sprites", ".png", png)},
                               {"size", {size.x, size.y}},
                               {"border", {border.left, border.top, border.right, border.bottom}}};
+    if (!coarsePng.empty()) index["sprites"][name]["coarse"] = Store("sprites", ".png", coarsePng);
     return sprite = std::make_shared<engine::SpriteData>(
                engine::SpriteNameOf(name), std::make_shared<engine::Picture>(png), size, border);
   }
