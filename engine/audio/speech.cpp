@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-/// The sound device's own, so that the main thread has nothing to resample.
-constexpr int kSampleRate = 44100;
 /// A little slower than the voice likes to talk, which makes single words clearer.
 constexpr float kStretch = 1.2f;
 
@@ -50,10 +48,11 @@ class Flite {
     const std::unique_ptr<cst_wave, void (*)(cst_wave*)> wave(
         FLITE(flite_text_to_wave)(text.c_str(), voice_), FLITE(delete_wave));
     Require(wave && wave->num_samples > 0, "there is nothing to say");
-    FLITE(cst_wave_resample)(wave.get(), kSampleRate);
 #undef FLITE
+    // At the voice's own rate: Flite's resampler copies between overlapping buffers, and the sound
+    // device converts a clip this short in no time.
     return std::make_shared<ClipData>(
-        ClipData{"speech:" + text, WavFile(*wave), 1.f * wave->num_samples / kSampleRate});
+        ClipData{"speech:" + text, WavFile(*wave), 1.f * wave->num_samples / wave->sample_rate});
   }
 
  private:

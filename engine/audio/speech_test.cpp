@@ -29,15 +29,18 @@ struct Speaking : testing::Test, Speaker {
 
   /// In hertz: the one at which the clip is most like itself.
   static float PitchOf(const ClipData& clip) {
+    int32_t rate = 0;
+    std::memcpy(&rate, &clip.bytes[24], sizeof rate);
     std::vector<int16_t> samples((clip.bytes.size() - 44) / 2);
     std::memcpy(samples.data(), &clip.bytes[44], samples.size() * 2);
     std::pair<double, size_t> best;
-    for (size_t lag = 120; lag < 360; lag += 4) {
+    // Between about 120 and 370 Hz.
+    for (size_t lag = rate / 370; lag < size_t(rate / 120); ++lag) {
       double likeness = 0;
       for (size_t i = lag; i < samples.size(); i += 2) likeness += samples[i] * samples[i - lag];
       best = std::max(best, {likeness, lag});
     }
-    return 44100.f / best.second;
+    return 1.f * rate / best.second;
   }
 
   std::vector<AudioClip> played;
