@@ -127,6 +127,8 @@ TEST_F(IceballGame, PlaysFromTheMenuToTheEndAndAgain) {
   EXPECT_EQ(Heard("music/snowdrift"), 1);
   Tap("CloseBtn");
   EXPECT_EQ(Heard("click"), 1);
+  Tap("TutorialBtn");
+  EXPECT_THAT(driver->report.toasts, Contains("Under Construction. Coming Soon!"));
 
   Tap("PlayBtn");
   EXPECT_EQ(Text("Popup/PopupImg/Message"),
@@ -361,6 +363,7 @@ TEST_F(IceballGame, ValuesThatCannotBePlayedAreRefused) {
            {"questionType: EVEN", "questionType: VOWELS", "name the parity"},
            {"crackList: [Iceberg/Crack1, ", "crackList: [", "one heart for each crack"},
            {"Iceball: {speed: 1.1}", "Iceball: {speed: 0}", "must fall"},
+           {"Iceball: {speed: 1.1}", "Iceball: {speed: 50}", "slowly enough"},
        }) {
     EXPECT_THAT(
         [&] {

@@ -26,7 +26,10 @@ class Iceball final : public Component, public ContactListener, public PointerLi
     FIELDS(speed);
     HANDLERS(ClickOnIceBall);
   }
-  void Validate() const override { Require(speed > 0, "an iceball must fall"); }
+  // Faster, and a ball could pass the iceberg between two steps.
+  void Validate() const override {
+    Require(speed > 0 && speed <= 20, "an iceball must fall, and slowly enough to be tapped");
+  }
 
   void OnCollisionEnter(const Contact& contact) override;
   void OnPointerDown(const PointerEvent&) override { ClickOnIceBall(); }
