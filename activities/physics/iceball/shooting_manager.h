@@ -92,10 +92,6 @@ class ShootingManager final : public Activity, public StoredSoundSwitches {
   }
   void Validate() const override;
 
-  /// Whether the number on the ball is of the tested parity.
-  bool IsTarget(Ref<Object> iceball) const;
-  int Score() const { return scoreCount; }
-
  protected:
   void Awake() override;
   void Start() override;
@@ -106,6 +102,8 @@ class ShootingManager final : public Activity, public StoredSoundSwitches {
   void Update() override { GameStatus(); }
 
  private:
+  /// Whether the number on the ball is of the tested parity.
+  bool IsTarget(Ref<Object> iceball) const;
   void AddTags();
   void StartGame();
   void GenerateListForEvenOddNumbers();
