@@ -268,6 +268,32 @@ TEST_F(Fractions, EachSwitchSaysWhatItSilences) {
   EXPECT_EQ(Text("SoundSlider/Fill Area/OnOffTxt"), "ON");
 }
 
+TEST_F(Fractions, RandomPlayNeverLosesOrStrandsATile) {
+  for (seed = 1; seed <= 3; ++seed) {
+    Begin();
+    engine::Random random(seed);
+    for (int step = 0; step < 300; ++step) {
+      // Mostly tiles thrown about, onto slots or anywhere, between random presses.
+      const auto thrown = All("FractionAnswerBox(Clone)"), slots = All("Container");
+      const int kind = random.Int(0, 4);
+      if (kind == 3 || thrown.empty()) {
+        MonkeyStep(random);
+      } else {
+        const Vec2 to = kind == 2 ? Vec2(random.Float(0, 1280), random.Float(0, 720))
+                                  : random.Pick(slots).box.Center();
+        Drag(random.Pick(thrown).box.Center(), to);
+      }
+      if (step % 25 != 0 || !Sees("AnswersContainer") || Sees("CongratzPopup/PopupImg")) continue;
+      Wait(1.5f);  // For a build under way to end.
+      const auto tiles = All("FractionAnswerBox(Clone)");
+      ASSERT_EQ(tiles.size(), 9u) << "step " << step << " of seed " << seed;
+      for (const Seen& tile : tiles) {
+        EXPECT_TRUE(engine::Rect({0, 0}, {1280, 720}).Contains(tile.box.Center())) << tile.path;
+      }
+    }
+  }
+}
+
 /// The activity's own folder as the source of a scene named "test", with `edits` made to it.
 struct EditedFractions : Fractions {
   std::string scene;
