@@ -64,6 +64,9 @@ struct Fractions : Playthrough {
         groups.emplace_back(faces.begin() + i, faces.begin() + i + kPerMoon);
       }
     }
+    // Two moons of one value go first and last, so that the first two can be told apart.
+    if (groups.size() == 3 && Lowest(groups[0][0]) == Lowest(groups[1][0]))
+      std::swap(groups[1], groups[2]);
     return groups;
   }
   void Place(const std::string& face, int moon, int slot) {
@@ -77,6 +80,19 @@ struct Fractions : Playthrough {
     ASSERT_EQ(groups.size(), size_t{kMoons});
     for (int moon = 0; moon < kMoons; ++moon) {
       for (int slot = 0; slot < kPerMoon; ++slot) Place(groups[moon][slot], moon, slot);
+    }
+  }
+  /// Every moon filled, but the last tile of the first moon's group swapped with the first of the
+  /// second's. The groups must differ in value.
+  void SolveWithASwap(const std::vector<std::vector<std::string>>& groups) {
+    ASSERT_NE(Lowest(groups[0][0]), Lowest(groups[1][0])) << "this seed has two values at least";
+    const std::vector<std::vector<std::string>> placed{{groups[0][0], groups[0][1], groups[1][0]},
+                                                       {groups[1][1], groups[1][2], groups[0][2]},
+                                                       groups[2]};
+    for (int moon = 0; moon < kMoons; ++moon) {
+      for (int slot = 0; slot < kPerMoon; ++slot) {
+        if (Slots(moon).at(slot).object->ChildCount() == 0) Place(placed[moon][slot], moon, slot);
+      }
     }
   }
   int TilesInSlots() { return std::ssize(All("Container/FractionAnswerBox(Clone)")); }
@@ -106,7 +122,6 @@ TEST_F(Fractions, PlaysFromTheMenuToTheEndAndAgain) {
   // One tile placed is not enough.
   auto groups = Groups();
   ASSERT_EQ(groups.size(), 3u);
-  ASSERT_NE(Lowest(groups[0][0]), Lowest(groups[1][0])) << "this seed has two values at least";
   Place(groups[0][0], 0, 0);
   EXPECT_EQ(TilesInSlots(), 1);
   Tap("Check");
@@ -118,12 +133,7 @@ TEST_F(Fractions, PlaysFromTheMenuToTheEndAndAgain) {
   for (int moon = 0; moon < kMoons; ++moon) EXPECT_FALSE(Mark(moon));
 
   // Two moons with a tile swapped are wrong, and the third is right.
-  Place(groups[0][1], 0, 1);
-  Place(groups[1][0], 0, 2);
-  Place(groups[1][1], 1, 0);
-  Place(groups[1][2], 1, 1);
-  Place(groups[0][2], 1, 2);
-  for (int slot = 0; slot < kPerMoon; ++slot) Place(groups[2][slot], 2, slot);
+  SolveWithASwap(groups);
   EXPECT_TRUE(Panel().empty());
   Tap("Check");
   Wait(1.5f);
@@ -194,7 +204,16 @@ TEST_F(Fractions, StartAgainKeepsTheFractionsAndNewDrawsOthers) {
 }
 
 TEST_F(Fractions, HoweverFastItIsPressedAGameIsBuiltOnceAndWonOnce) {
-  Begin();
+  // Start again before the instructions are up: there is nothing to start again, so it draws.
+  Launch("fractions");
+  SwitchEffectsOn();
+  Tap("PlayBtn");
+  TapAt(One("SameBtn").box.Center());
+  WaitFor("Back");
+  Tap("Back");
+  Wait(1.5f);
+  EXPECT_EQ(Panel().size(), 9u);
+
   // Presses during a build change nothing but the kind of the next one.
   Tap("NewBtn");
   for (int i = 0; i < 5; ++i) {
@@ -205,16 +224,24 @@ TEST_F(Fractions, HoweverFastItIsPressedAGameIsBuiltOnceAndWonOnce) {
   EXPECT_EQ(Panel().size(), 9u);
   EXPECT_EQ(std::ssize(All("FractionAnswerBox(Clone)")), 9);
 
-  Solve();
+  // A right moon checked again mid-turn still ends upright.
+  const auto groups = Groups();
+  SolveWithASwap(groups);
+  Tap("Check");
+  Wait(0.5f);
+  Tap("Check");
+  Wait(1.5f);
+  EXPECT_EQ(Mark(2), "right");
+  EXPECT_EQ(std::fmod(One("Moon3/Planet").object->rotation.z, 360.f), 0);
+
+  Drag(Slots(0).at(2).box.Center(), kOpenSky);
+  Drag(Slots(1).at(2).box.Center(), Slots(0).at(2).box.Center());
+  Place(groups[1][0], 1, 2);
   const Vec2 check = One("Check").box.Center();
   for (int i = 0; i < 4; ++i) TapAt(check);
   Wait(2);
   EXPECT_EQ(Heard("win"), 1);
   EXPECT_EQ(Heard("right"), 1);
-  // A moon turned again mid-turn still stands upright.
-  for (const Seen& face : All("Planet")) {
-    EXPECT_EQ(std::fmod(face.object->rotation.z, 360.f), 0) << face.path;
-  }
 
   // Play again just after a win: the win is not announced over the new game.
   Tap("AgainBtn");
@@ -340,19 +367,15 @@ TEST_F(EditedFractions, PictureTilesPlayToo) {
   const auto groups = Groups();
   ASSERT_EQ(groups.size(), 3u);
   // Swapped, then mended.
-  Place(groups[0][0], 0, 0);
-  Place(groups[0][1], 0, 1);
-  Place(groups[1][0], 0, 2);
-  for (int slot = 0; slot < 3; ++slot) Place(slot == 0 ? groups[0][2] : groups[1][slot], 1, slot);
-  for (int slot = 0; slot < 3; ++slot) Place(groups[2][slot], 2, slot);
+  SolveWithASwap(groups);
   Tap("Check");
   Wait(1.2f);
   EXPECT_EQ(Mark(0), "wrong");
   EXPECT_EQ(Mark(1), "wrong");
   EXPECT_EQ(Mark(2), "right");
   Drag(Slots(0).at(2).box.Center(), kOpenSky);
-  Drag(Slots(1).at(0), Slots(0).at(2));
-  Place(groups[1][0], 1, 0);
+  Drag(Slots(1).at(2), Slots(0).at(2));
+  Place(groups[1][0], 1, 2);
   Tap("Check");
   Wait(1.2f);
   EXPECT_TRUE(Sees("CongratzPopup/PopupImg"));
