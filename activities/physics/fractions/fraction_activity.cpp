@@ -22,6 +22,15 @@ Ref<T> FirstActive(const Object& object) {
 Ref<Object> SlotsOf(const Ref<Object>& moon) { return moon->Child("ContainerShades"); }
 Ref<Object> MarkOf(const Ref<Object>& moon) { return moon->Child("Planet/RightWrongImg"); }
 
+/// The first object of that name in the branch, shown or not; null when there is none.
+Ref<Object> FindInBranch(const Object& object, std::string_view name) {
+  for (const auto& child : object.ChildList()) {
+    if (child->name == name) return child.get();
+    if (const Ref<Object> found = FindInBranch(*child, name)) return found;
+  }
+  return {};
+}
+
 /// "{0}" takes the first value, "{1}" the second, and so on.
 std::string Format(std::string message, const std::vector<std::string>& values) {
   for (size_t i = 0; i < values.size(); ++i) {
@@ -71,6 +80,12 @@ void FractionActivity::Validate() const {
                                 return moon->FindChild("Planet/RightWrongImg") != nullptr;
                               }),
           "every moon needs a Planet/RightWrongImg for its mark");
+  Ref<Object> root = object;
+  while (root->Parent()) root = root->Parent();
+  const Ref<Object> bottom = FindInBranch(*root, "BackgroundBottomImg");
+  Require(bottom && bottom->Find<Image>(), "the scene needs an image named BackgroundBottomImg");
+  const Ref<Object> check = FindInBranch(*root, "Check");
+  Require(check && check->Find<Button>(), "the scene needs a button named Check");
   if (isTxtAnswer) return;
   const size_t tiles = containersList.size() * n;
   Require(answerImgList.size() >= tiles, "too few pictures for the tiles");

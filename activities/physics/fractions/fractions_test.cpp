@@ -383,6 +383,24 @@ TEST_F(EditedFractions, PictureTilesPlayToo) {
   CheckScreen("pictures-won");
 }
 
+TEST_F(EditedFractions, ATileLetGoOverNoAreaStaysWhereItIs) {
+  LaunchSource(Edited({{"name: Background, anchor: fill", "name: Sky, anchor: fill"}}));
+  Tap("PlayBtn");
+  WaitFor("Back");
+  Tap("Back");
+  Wait(1.5f);
+  const auto face = Panel().at(0).first;
+  Drag(Panel().at(0).second.box.Center(), kOpenSky);
+  const Seen let = WithText(face);
+  EXPECT_EQ(let.path, "GameplayCanvas/FractionAnswerBox(Clone)/Face/Text");
+  EXPECT_NEAR(let.box.Center().x, kOpenSky.x, 1);
+  EXPECT_NEAR(let.box.Center().y, kOpenSky.y, 6);
+  Drag(let, Slots(0).at(0));
+  EXPECT_EQ(TilesInSlots(), 1);
+  Drag(Slots(0).at(0), One("AnswersContainer"));
+  EXPECT_EQ(Panel().size(), 9u);
+}
+
 TEST_F(EditedFractions, ValuesThatCannotBePlayedAreRefused) {
   const std::string bars = kBars;
   for (const auto& [from, to, complaint] : {
@@ -392,6 +410,8 @@ TEST_F(EditedFractions, ValuesThatCannotBePlayedAreRefused) {
            {"numeratorRange: 9", "numeratorRange: 2", "at least the group size"},
            {"denominatorRange: 30", "denominatorRange: -3", "at least the group size"},
            {"isTxtAnswer: true", "isTxtAnswer: false", "too few pictures"},
+           {"name: BackgroundBottomImg", "name: Bottom", "named BackgroundBottomImg"},
+           {"name: Check", "name: CheckBtn", "a button named Check"},
            {"isTxtAnswer: true", bars.substr(0, bars.rfind(',')) + "]", "too few pictures"},
            {"isTxtAnswer: true", std::string(bars).replace(bars.find("as 3/12"), 7, "as 3/13"),
             "cannot be sorted into groups"},
