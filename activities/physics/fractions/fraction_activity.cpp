@@ -66,15 +66,16 @@ void FractionActivity::Validate() const {
   const auto enoughSlots = [n](const Ref<Object>& moon) {
     const Ref<Object> slots = moon->FindChild("ContainerShades");
     if (!slots || slots->ChildCount() < n) return false;
+    // A slot counts its children to know whether it has room.
     for (int i = 0; i < n; ++i) {
-      if (slots->Child(i)->name != "Container") return false;
+      if (slots->Child(i)->name != "Container" || slots->Child(i)->ChildCount() > 0) return false;
     }
     return true;
   };
   Require(std::ranges::all_of(containersList, enoughSlots),
-          "every moon needs a slot named Container for each tile of its group");
+          "every moon needs an empty slot named Container for each tile of its group");
   Require(std::ranges::all_of(planet->Children(), enoughSlots),
-          "every moon needs a slot named Container for each tile of its group");
+          "every moon needs an empty slot named Container for each tile of its group");
   Require(std::ranges::all_of(containersList,
                               [](const Ref<Object>& moon) {
                                 return moon->FindChild("Planet/RightWrongImg") != nullptr;
@@ -90,7 +91,8 @@ void FractionActivity::Validate() const {
   const size_t tiles = containersList.size() * n;
   Require(answerImgList.size() >= tiles, "too few pictures for the tiles");
   std::vector<std::string> names;
-  for (size_t i = 0; i < tiles; ++i) names.push_back(answerImgList[i]->name);
+  for (size_t i = 0; i < tiles; ++i)
+    names.push_back(answerImgList[i] ? answerImgList[i]->name : "");
   Require(std::ranges::all_of(
               names, [](const auto& name) { return fractions::QuotientText(name).has_value(); }),
           "each picture must be named after its fraction, such as 2/5");

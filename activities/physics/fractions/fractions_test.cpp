@@ -406,7 +406,9 @@ TEST_F(EditedFractions, ValuesThatCannotBePlayedAreRefused) {
   for (const auto& [from, to, complaint] : {
            std::tuple<std::string, std::string, std::string>{
                "noOfObjectsPerGroup: 3", "noOfObjectsPerGroup: 0", "at least one slot"},
-           {"noOfObjectsPerGroup: 3", "noOfObjectsPerGroup: 5", "a slot named Container"},
+           {"noOfObjectsPerGroup: 3", "noOfObjectsPerGroup: 5", "an empty slot named Container"},
+           {"raycastTarget: true}}", "raycastTarget: true}, children: [{name: Dust}]}",
+            "an empty slot named Container"},
            {"numeratorRange: 9", "numeratorRange: 2", "at least the group size"},
            {"denominatorRange: 30", "denominatorRange: -3", "at least the group size"},
            {"isTxtAnswer: true", "isTxtAnswer: false", "too few pictures"},
