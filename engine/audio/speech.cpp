@@ -4,8 +4,10 @@
 #include <flite/flite.h>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -17,20 +19,39 @@ constexpr int kSampleRate = 44100;
 /// A little slower than the voice likes to talk, which makes single words clearer.
 constexpr float kStretch = 1.2f;
 
-std::string WavFile(const cst_wave& wave) {
+/// Flite's voice comes at a lower rate than the device's. Its own resampler copies between
+/// buffers that overlap, so this one stands in: straight lines between the voice's samples, which
+/// is plenty for speech.
+std::vector<int16_t> Resampled(const cst_wave& wave, int rate) {
+  const int channels = std::max(wave.num_channels, 1);
+  const auto sample = [&](int64_t frame) {
+    return static_cast<double>(
+        wave.samples[std::min<int64_t>(frame, wave.num_samples - 1) * channels]);
+  };
+  std::vector<int16_t> samples(int64_t{wave.num_samples} * rate / wave.sample_rate);
+  for (size_t i = 0; i < samples.size(); ++i) {
+    const double at = static_cast<double>(i) * wave.sample_rate / rate;
+    const auto frame = static_cast<int64_t>(at);
+    const double value = sample(frame) + (sample(frame + 1) - sample(frame)) * (at - frame);
+    samples[i] = static_cast<int16_t>(std::lround(value));
+  }
+  return samples;
+}
+
+std::string WavFile(const std::vector<int16_t>& samples) {
   std::string file;
   const auto put = [&](auto... numbers) {
     (file.append(reinterpret_cast<const char*>(&numbers), sizeof numbers), ...);
   };
-  const int32_t size = wave.num_samples * 2;
+  const auto size = static_cast<int32_t>(samples.size() * 2);
   const int16_t pcm = 1, channels = 1, bytesPerSample = 2, bitsPerSample = 16;
   file += "RIFF";
   put(size + 36);
   file += "WAVEfmt ";
-  put(16, pcm, channels, wave.sample_rate, wave.sample_rate * 2, bytesPerSample, bitsPerSample);
+  put(16, pcm, channels, kSampleRate, kSampleRate * 2, bytesPerSample, bitsPerSample);
   file += "data";
   put(size);
-  return file.append(reinterpret_cast<const char*>(wave.samples), size);
+  return file.append(reinterpret_cast<const char*>(samples.data()), size);
 }
 
 /// Flite with its slt voice: megabytes that are opened here, not linked, to spare every launch.
@@ -49,11 +70,11 @@ class Flite {
     set(voice_->features, "duration_stretch", kStretch / std::clamp(manner.rate, 0.25f, 4.f));
     const std::unique_ptr<cst_wave, void (*)(cst_wave*)> wave(
         FLITE(flite_text_to_wave)(text.c_str(), voice_), FLITE(delete_wave));
-    Require(wave && wave->num_samples > 0, "there is nothing to say");
-    FLITE(cst_wave_resample)(wave.get(), kSampleRate);
+    Require(wave && wave->num_samples > 0 && wave->sample_rate > 0, "there is nothing to say");
 #undef FLITE
+    const std::vector<int16_t> samples = Resampled(*wave, kSampleRate);
     return std::make_shared<ClipData>(
-        ClipData{"speech:" + text, WavFile(*wave), 1.f * wave->num_samples / kSampleRate});
+        ClipData{"speech:" + text, WavFile(samples), 1.f * samples.size() / kSampleRate});
   }
 
  private:
