@@ -51,6 +51,8 @@ struct Speaking : testing::Test, Speaker {
 TEST_F(Speaking, FollowsThePitchAndTheRate) {
   const ClipData plain = Say("banana", {});
   EXPECT_EQ(plain.name, "speech:banana");
+  EXPECT_NEAR(plain.length, (plain.bytes.size() - 44) / 2 / 44100.f, 1e-4f)
+      << "at the device's rate";
   EXPECT_NEAR(PitchOf(plain), 175, 35) << "a woman's voice";
   EXPECT_GT(PitchOf(Say("banana", {.pitch = 1.3f})), PitchOf(plain) * 1.15f);
   EXPECT_NEAR(Say("banana", {.rate = 0.5f}).length, plain.length * 2, 0.2f);
