@@ -280,6 +280,7 @@ TEST_F(GemGrid, TheLastLevelEndsTheGameAndTheButtonAfterItSaysSo) {
   Wait(2);
   for (int level = 1; level <= 10; ++level) EXPECT_TRUE(Sees(fmt::format("Level{}/Stars", level)));
   EXPECT_TRUE(Sees("MoreLevels/Locked"));
+  CheckScreen("levels-done");
   Tap("MoreLevels");
   Wait(2);
   EXPECT_EQ(Text("LevelPopup/Card/UpperTxt"), "LEVEL 11");

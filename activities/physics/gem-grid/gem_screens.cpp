@@ -270,6 +270,7 @@ void Quorrin::GoToNextLevel() {
   if (!std::exchange(resultsOpen_, false)) return;
   if (levelNo != 10) {
     ResetPlay();
+    Log("{}", gemsContainer->ChildCount());
     StartRoutine(CloseResults());
     NextLevel();
     StartGame(++levelNo);
@@ -317,7 +318,6 @@ void Quorrin::ResetPlay() {
 
 void Quorrin::ClearChildren() {
   for (const auto& gem : gemsContainer->Children()) gem->DestroyNow();
-  Log("{}", gemsContainer->ChildCount());
 }
 
 void Quorrin::ClearTexts() {
