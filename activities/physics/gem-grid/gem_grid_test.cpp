@@ -203,6 +203,8 @@ TEST_F(GemGrid, PlaysALevelFromMenuToResultsAndOnToTheNext) {
   Wait(1);
   EXPECT_EQ(Text("UpperTxt"), "LEVEL 02");
   EXPECT_EQ(Heard("next"), 1);
+  EXPECT_FALSE(Sees("LowerTxt")) << "the directions are told once";
+  CheckScreen("next-popup");
   ClosePopup();
   EXPECT_EQ(GemsOnBoard(), 24);
   EXPECT_EQ(GemsShowing("4").size(), 6u);

@@ -157,6 +157,7 @@ void Quorrin::LevelSelectionAnimations() {
   Wobble(levelVesk, 0.5f);
   Wobble(levelHome, 0.5f);
   for (const auto& star : {star1, star2}) {
+    tween::Kill(star);  // Or each visit would leave another loop running.
     star->scale = Vec2(0);
     tween::Scale(star, 1, 1).Loop();
   }
