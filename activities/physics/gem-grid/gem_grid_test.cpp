@@ -122,6 +122,20 @@ struct GemGrid : Playthrough {
     Answer();
     WaitFor("ResultCard", 3);
   }
+  /// The scene's source, with its art and sounds beside a copy that is named "test".
+  std::string OwnScene() {
+    auto project = PackageOf("gem-grid");
+    while (project.has_relative_path() && !exists(project / "assets/palette.yaml"))
+      project = project.parent_path();
+    const auto own = project / "activities/physics/gem-grid";
+    std::filesystem::create_directories(folder / "test");
+    for (const char* shared : {"art", "sounds"}) {
+      std::filesystem::copy(
+          own / shared, folder / "test" / shared,
+          std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    }
+    return engine::ReadFile(own / "scene.yaml").value();
+  }
 };
 
 TEST_F(GemGrid, PlaysALevelFromMenuToResultsAndOnToTheNext) {
@@ -356,17 +370,13 @@ TEST_F(GemGrid, FastFingersDecideEachStepOnce) {
   Monkey(200);
 }
 
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+  return text.replace(text.find(from), from.size(), to);
+}
+
 // Values that would leave a level that cannot be played are refused when the package is made.
 TEST_F(GemGrid, RefusesValuesThatCannotBePlayed) {
-  auto project = PackageOf("gem-grid");
-  while (project.has_relative_path() && !exists(project / "assets/palette.yaml"))
-    project = project.parent_path();
-  const auto own = project / "activities/physics/gem-grid";
-  std::filesystem::create_directories(folder / "test");
-  for (const char* shared : {"art", "sounds"})
-    std::filesystem::copy(own / shared, folder / "test" / shared,
-                          std::filesystem::copy_options::recursive);
-  const std::string scene = engine::ReadFile(own / "scene.yaml").value();
+  const std::string scene = OwnScene();
   EXPECT_NO_THROW(Pack(scene));
   for (const auto& [from, to, complaint] : {
            std::tuple{"percent: 25", "percent: 120", "share of the board"},
@@ -376,9 +386,35 @@ TEST_F(GemGrid, RefusesValuesThatCannotBePlayed) {
            {"[1, 2], [1, 4]", "[1, 2], [0, 4]", "level 1: its new gems"},
            {"totalLevels: 10", "totalLevels: 9", "one after the last"},
        }) {
-    const auto broken = std::string(scene).replace(scene.find(from), strlen(from), to);
-    EXPECT_THAT([&] { Pack(broken); }, ThrowsMessage<std::exception>(HasSubstr(complaint))) << to;
+    EXPECT_THAT([&] { Pack(Replaced(scene, from, to)); },
+                ThrowsMessage<std::exception>(HasSubstr(complaint)))
+        << to;
   }
+}
+
+TEST_F(GemGrid, ABoardTooSmallForItsShareHasNoTopNumber) {
+  // 24 gems at 4 percent is less than one gem.
+  LaunchSource(Replaced(OwnScene(), "percent: 25", "percent: 4"));
+  Tap("PlayBtn");
+  Tap("Level1");
+  ClosePopup();
+  EXPECT_EQ(GemsOnBoard(), 24);
+  EXPECT_THAT(GemsShowing("3"), IsEmpty());
+  EXPECT_EQ(GemsShowing("1").size() + GemsShowing("2").size(), 24u);
+}
+
+TEST_F(GemGrid, ASelectionHoldsSixGemsAtMost) {
+  Begin(1);
+  const auto run = Run(8);
+  ASSERT_EQ(run.size(), 8u);
+  const int presses = Logged("Mouse button pressed");
+  Swipe(run);
+  Wait(0.8f);
+  EXPECT_EQ(Text("totalSelection"), "6");
+  EXPECT_EQ(GemsOnBoard(), 18) << "the last two stay in the grid";
+  Tap(AnswerThat(true));
+  Wait(3);
+  EXPECT_EQ(Logged("Mouse button pressed"), presses + 1) << "no longer noted once a gem is refused";
 }
 
 }  // namespace
