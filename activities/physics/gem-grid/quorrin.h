@@ -85,7 +85,6 @@ class Quorrin final : public Activity, public SoundSwitches {
   // Screens.
   void Start() override;
   Routine MainMenuAnimation();
-  void UpdateSwitches();
   void OpenSettings();
   void CloseSettings();
   Routine OpenSettingsAnimations();
