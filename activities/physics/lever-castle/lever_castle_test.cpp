@@ -93,7 +93,7 @@ TEST_F(LeverCastle, TheWholeCastleComesDownByFingerAndStandsAgain) {
   Tap("GoBtn");
   Wait(1.5f);
   EXPECT_EQ(Text("ClockTxt"), "00:58");
-  EXPECT_EQ(Text("Message/Text"), "Tap the red button to push the lever down and throw the ball!");
+  EXPECT_EQ(Text("Message/Text"), "Tap the red button to push the lever and throw the ball!");
   CheckScreen("start");
   for (int part = 0; part < 3; ++part) {
     EXPECT_EQ(Part(part)->Child(0)->tag, "block");
@@ -161,6 +161,7 @@ TEST_F(LeverCastle, TimeRunningOutBringsTheFallenBlocksBack) {
   }
   ASSERT_LT(Standing(0), 4);
   WaitUntil([&] { return SeesText("Time is up! The blocks are back. Try again!"); }, 60);
+  Wait(0.5f);
   CheckScreen("time-up");
   Wait(2.5f);
   EXPECT_TRUE(StandsWhole());
@@ -211,6 +212,7 @@ TEST_F(LeverCastle, TheSwitchesSayWhatTheySilence) {
 
   Tap("WeatherBtn");
   EXPECT_TRUE(app().scene.Root()->Child("Rain")->Active());
+  Wait(1);
   CheckScreen("rain");
   Tap("WeatherBtn");
   EXPECT_FALSE(app().scene.Root()->Child("Rain")->Active());
