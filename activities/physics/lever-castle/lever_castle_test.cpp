@@ -241,5 +241,38 @@ TEST_F(LeverCastle, ValuesThatCannotBePlayedAreRefused) {
   }
 }
 
+TEST_F(LeverCastle, EveryThrowEndsWithTheBallBackInTheCup) {
+  Begin();
+  engine::Random random(seed);
+  for (int round = 0; round < 40; ++round) {
+    SlideFulcrum(random.Float(-6.3f, -4.7f));
+    const Vec2 button = Pixel(ForceArea()->Position());
+    TapAt(button);
+    for (int taps = random.Int(0, 4); taps > 0; --taps) TapAt(button);  // Hammering.
+    WaitUntil([&] { return ForceArea()->Active(); }, 6);
+    Wait(0.6f);
+    const Vec2 cup = Find("Lever")->Child("Cup")->Position(), ball = Find("Ball")->Position();
+    ASSERT_LT(glm::distance(cup, ball), 0.6f) << "round " << round;
+    const float fulcrum = Find("Fulcrum")->Position().x, lever = Find("Lever")->Position().x;
+    ASSERT_GE(fulcrum, -6.1f);
+    ASSERT_LE(fulcrum, -4.95f);
+    ASSERT_LT(std::abs(fulcrum - lever), 2) << "round " << round;
+  }
+}
+
+TEST_F(LeverCastle, ThreeWrongThrowsBringHelp) {
+  Begin();
+  Wait(15);             // Past the instructions.
+  SlideFulcrum(-5.7f);  // Onto the tower, while the wall is to be knocked down.
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(SeesText("Knock down the blinking blocks. Move the fulcrum to aim."));
+    Throw();
+  }
+  EXPECT_TRUE(SeesText("Knock down the blinking blocks. Move the fulcrum to aim."));
+  EXPECT_EQ(Find("Fulcrum")->Get<engine::Animator>()->CurrentState(), "MeshBlink");
+  EXPECT_TRUE(StandsWhole());  // A wrong throw knocks nothing down.
+  CheckScreen("help");
+}
+
 }  // namespace
 }  // namespace testing
