@@ -211,11 +211,11 @@ TEST_F(LeverCastle, TheSwitchesSayWhatTheySilence) {
   EXPECT_EQ(app().prefs.GetInt("sound"), 0);
 
   Tap("WeatherBtn");
-  EXPECT_TRUE(app().scene.Root()->Child("Rain")->Active());
+  EXPECT_TRUE(app().scene.Root()->Child("World/Rain")->Active());
   Wait(1);
   CheckScreen("rain");
   Tap("WeatherBtn");
-  EXPECT_FALSE(app().scene.Root()->Child("Rain")->Active());
+  EXPECT_FALSE(app().scene.Root()->Child("World/Rain")->Active());
 }
 
 TEST_F(LeverCastle, ValuesThatCannotBePlayedAreRefused) {

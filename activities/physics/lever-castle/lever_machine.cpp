@@ -9,10 +9,18 @@ constexpr float kFulcrumFollow = 12;  // Of the way to the finger, each second.
 
 Ref<Object> Castle(const App& app) { return app.scene.Find("Castle"); }
 
-/// Before the scene runs: looked for among the top objects of the tree that `object` is in.
+Ref<Object> Named(const Ref<Object>& under, std::string_view name) {
+  for (const Ref<Object>& child : under->Children()) {
+    if (child->name == name) return child;
+    if (const Ref<Object> found = Named(child, name)) return found;
+  }
+  return {};
+}
+
+/// Before the scene runs, when it cannot be looked up by name yet.
 Ref<Object> CastleBeside(Ref<Object> object) {
   while (object->Parent()) object = object->Parent();
-  return object->FindChild("Castle");
+  return Named(object, "Castle");
 }
 
 }  // namespace
