@@ -160,7 +160,12 @@ TEST_F(LeverCastle, TimeRunningOutBringsTheFallenBlocksBack) {
     Throw();
   }
   ASSERT_LT(Standing(0), 4);
+  const auto clock = Find("ClockTxt")->Get<engine::Animator>();
+  WaitUntil([&] { return Text("ClockTxt") == "00:10"; }, 60);
+  Wait(0.1f);
+  EXPECT_EQ(clock->CurrentState(), "Blink");
   WaitUntil([&] { return SeesText("Time is up! The blocks are back. Try again!"); }, 60);
+  EXPECT_EQ(clock->CurrentState(), "Steady");
   Wait(0.5f);
   CheckScreen("time-up");
   Wait(2.5f);
@@ -258,6 +263,25 @@ TEST_F(LeverCastle, EveryThrowEndsWithTheBallBackInTheCup) {
     ASSERT_LE(fulcrum, -4.95f);
     ASSERT_LT(std::abs(fulcrum - lever), 2) << "round " << round;
   }
+}
+
+TEST_F(LeverCastle, ABallThatNeverLandsIsFetched) {
+  Begin();
+  TapAt(Pixel(ForceArea()->Position()));
+  Wait(0.3f);
+  const auto ball = Find("Ball")->Get<Rigidbody>();
+  ball->gravityScale = 0;  // Stuck in the air, as if on something that is neither block nor ground.
+  ball->SetVelocity({0, 0});
+  Wait(1.5f);
+  EXPECT_FALSE(ForceArea()->Active());
+  WaitUntil([&] { return ForceArea()->Active(); }, 3);
+  EXPECT_LT(glm::distance(Find("Lever")->Child("Cup")->Position(), ball->object->Position()), 1.5f);
+}
+
+TEST(LeverClock, ShowsWholeSecondsAndNothingBelowZero) {
+  for (const auto& [seconds, shown] : std::vector<std::pair<float, std::string>>{
+           {60, "01:00"}, {59.5f, "00:59"}, {10.99f, "00:10"}, {0.5f, "00:00"}, {-0.02f, "00:00"}})
+    EXPECT_EQ(activities::lever::ClockText(seconds), shown) << seconds;
 }
 
 TEST_F(LeverCastle, ThreeWrongThrowsBringHelp) {
