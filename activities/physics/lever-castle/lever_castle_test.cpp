@@ -218,9 +218,21 @@ TEST_F(LeverCastle, TheSwitchesSayWhatTheySilence) {
   Tap("WeatherBtn");
   EXPECT_TRUE(app().scene.Root()->Child("World/Rain")->Active());
   Wait(1);
+  EXPECT_EQ(Heard("rain"), 1);
   CheckScreen("rain");
   Tap("WeatherBtn");
   EXPECT_FALSE(app().scene.Root()->Child("World/Rain")->Active());
+
+  // With the effects switched off, the rain is silent too.
+  Tap("GameSettingsBtn");
+  Tap("AudioBtn");
+  Drag(One("MusicSlider").box.Center(), One("MusicSlider").box.Center() - Vec2(300, 0));
+  EXPECT_EQ(Text("MusicSlider/Fill Area/OnOffTxt"), "OFF");
+  Tap("CloseBtn");
+  Tap("CloseBtn");
+  Tap("WeatherBtn");
+  Wait(1);
+  EXPECT_EQ(Heard("rain"), 1);
 }
 
 TEST_F(LeverCastle, ValuesThatCannotBePlayedAreRefused) {

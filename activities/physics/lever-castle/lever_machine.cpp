@@ -184,7 +184,7 @@ Ref<Object> LeverMachine::TouchedWith(const std::string& tag) const {
 
 bool LeverMachine::Covered() const {
   return settingsPopup->ActiveInHierarchy() || audioPopup->ActiveInHierarchy() ||
-         congratulationPopup->ActiveInHierarchy();
+         congratulationPopup->ActiveInHierarchy() || popUp->ActiveInHierarchy();
 }
 
 void LeverMachine::ApplyForce() {
@@ -349,6 +349,8 @@ void LeverMachine::SwitchMusicState() {
   const bool on = musicSlider->GetValue() > 0;
   ShowSwitch(CaptionOf(musicSlider), on);
   Effects("music").Set(on);
+  // The rain is an effect too, and its switch says that it silences every effect.
+  rainAudioSource->Get<AudioSource>()->SetEnabled(on);
 }
 
 void LeverMachine::SwitchSoundState() {
