@@ -88,6 +88,11 @@ struct LeverCastle : Playthrough {
 TEST_F(LeverCastle, TheWholeCastleComesDownByFingerAndStandsAgain) {
   Launch("lever-castle");
   CheckScreen("menu");
+  Tap("SettingsBtn");
+  Tap("AudioBtn");
+  Drag(One("MusicSlider").box.Center(), One("MusicSlider").box.Center() + Vec2(150, 0));
+  Tap("CloseBtn");
+  Tap("CloseBtn");
   Tap("InfoBtn");
   CheckScreen("how-to-play");
   Tap("GoBtn");
@@ -106,7 +111,9 @@ TEST_F(LeverCastle, TheWholeCastleComesDownByFingerAndStandsAgain) {
     }
   }
   WaitFor("PlayAgainBtn", 5);
-  EXPECT_EQ(Heard("win"), 0);  // A first run is silent: no switch has been turned on.
+  EXPECT_EQ(Heard("win"), 1);
+  EXPECT_GE(Heard("thud"), 18);  // Each block, as it reached the ground.
+  EXPECT_GE(Heard("hit"), 5);
   // Every knocked block lies on the ground.
   for (int part = 0; part < 3; ++part) {
     for (const Ref<Object>& block : Part(part)->Children()) EXPECT_LT(block->Position().y, -2.5f);
