@@ -207,6 +207,7 @@ TEST_F(LeverCastle, AResetStandsTheWholeCastleUpAndStaysOnTheFirstPart) {
 TEST_F(LeverCastle, TheSwitchesSayWhatTheySilence) {
   Launch("lever-castle");
   Tap("SettingsBtn");
+  CheckScreen("settings");
   Tap("AudioBtn");
   EXPECT_EQ(Text("MusicSlider/Fill Area/OnOffTxt"), "OFF");
   EXPECT_EQ(Text("MusicCaption"), "Sound effects");
@@ -240,6 +241,10 @@ TEST_F(LeverCastle, TheSwitchesSayWhatTheySilence) {
   Tap("WeatherBtn");
   Wait(1);
   EXPECT_EQ(Heard("rain"), 1);
+
+  Tap("GameSettingsBtn");
+  Tap("ExitBtn");
+  EXPECT_TRUE(driver->Quit());
 }
 
 TEST_F(LeverCastle, ValuesThatCannotBePlayedAreRefused) {
