@@ -392,6 +392,26 @@ TEST_F(GemGrid, RefusesValuesThatCannotBePlayed) {
   }
 }
 
+// A number whose digits hold another number's is still another number: 10 then 1 is no run.
+TEST_F(GemGrid, GemsWhoseNumbersShareDigitsAreNoRun) {
+  LaunchSource(
+      Replaced(OwnScene(), "levelsRanges: [[1, 2], [1, 3]", "levelsRanges: [[1, 2], [1, 10]"));
+  Tap("PlayBtn");
+  Tap("Level1");
+  ClosePopup();
+  const auto tens = GemsShowing("10"), ones = GemsShowing("1");
+  ASSERT_FALSE(ones.empty());
+  for (const bool tenFirst : {true, false}) {
+    Swipe(tenFirst ? std::vector{tens[0], ones[0]} : std::vector{ones[0], tens[0]});
+    Wait(0.8f);
+    EXPECT_FALSE(Sees("QuestionsAnswers")) << (tenFirst ? "10 then 1" : "1 then 10");
+    EXPECT_EQ(GemsOnBoard(), 24);
+  }
+  Swipe({tens[0], tens[1]});
+  Wait(0.8f);
+  EXPECT_EQ(Product(), 20);
+}
+
 TEST_F(GemGrid, ABoardTooSmallForItsShareHasNoTopNumber) {
   // 24 gems at 4 percent is less than one gem.
   LaunchSource(Replaced(OwnScene(), "percent: 25", "percent: 4"));
