@@ -341,6 +341,25 @@ TEST_F(GemGrid, LeavingTheLastLevelByNextLeavesNoBoardBehind) {
   WaitFor("ResultCard", 3);
 }
 
+// The finish card of the last level takes a while to say "GOOD JOB!"; a child who leaves it
+// sooner for another level must still be able to play that level.
+TEST_F(GemGrid, ALevelChosenWhileTheLastCardStillShowsCanBePlayed) {
+  Launch("gem-grid");
+  app().prefs.SetInt("level", 9);
+  Tap("PlayBtn");
+  Tap("Level10");
+  ClosePopup();
+  FinishLevel();
+  WaitUntil([&] { return CanPress("PlayAgain") && One("ResultCard").box.Size().x > 300; }, 2);
+  ASSERT_NE(Text("ResultCard/UpperTxt"), "GOOD JOB!");
+  Tap("PlayAgain");
+  Tap("Level3");
+  ClosePopup();
+  AnswerOne();
+  EXPECT_EQ(GemsOnBoard(), 24);
+  AnswerOne(3);
+}
+
 TEST_F(GemGrid, FastFingersDecideEachStepOnce) {
   Begin(1);
   Swipe(Run(2));
