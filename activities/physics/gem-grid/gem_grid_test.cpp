@@ -389,6 +389,53 @@ TEST_F(GemGrid, FastFingersDecideEachStepOnce) {
   Monkey(200);
 }
 
+// Random swipes over any gems, taps on the board and the answers, at any pace: afterwards the
+// child can still get on with the level.
+TEST_F(GemGrid, RandomFingersNeverStrandTheChild) {
+  for (const int seed : {1, 2, 3, 4}) {
+    Begin(1);
+    engine::Random random(seed);
+    for (int step = 0; step < 120; ++step) {
+      const auto gems = All("GemTile(Clone)");
+      switch (random.Int(0, 5)) {
+        case 0:
+          if (gems.size() > 4) {
+            std::vector<Seen> run;
+            for (int i = random.Int(1, 5); i > 0; --i) run.push_back(random.Pick(gems));
+            Swipe(run);
+          }
+          break;
+        case 1:
+          if (gems.size() > 4) Swipe(Run(random.Int(1, 8)));
+          break;
+        case 2:
+          for (const Seen& answer : All("AnswerTxt")) {
+            if (random.Int(0, 2) == 0) TapAt(answer.box.Center());
+          }
+          break;
+        case 3:
+          // Anywhere but the corners that leave the game.
+          TapAt({random.Float(130, 1150), random.Float(130, 720)});
+          break;
+        default:
+          Wait(random.Float(0, 0.6f));
+      }
+    }
+    Wait(3);
+    if (Sees("QuestionsAnswers")) {
+      Tap(AnswerThat(true));
+      Wait(3.1f);
+    }
+    if (Sees("ResultCard")) {
+      Wait(2);
+      Tap("NextLevel");
+      ClosePopup();
+    }
+    ASSERT_NO_THROW(AnswerOne()) << "seed " << seed;
+    EXPECT_EQ(GemsOnBoard(), 24) << "seed " << seed;
+  }
+}
+
 std::string Replaced(std::string text, std::string_view from, std::string_view to) {
   return text.replace(text.find(from), from.size(), to);
 }
