@@ -230,7 +230,7 @@ void Quorrin::Results() {
     app().prefs.SetInt("level", numberForSavingLevels);
   }
   WinningSound();
-  StartRoutine(ResultsAnimations());
+  resultsTask_ = StartRoutine(ResultsAnimations());
 }
 
 Routine Quorrin::ResultsAnimations() {
@@ -269,6 +269,7 @@ Routine Quorrin::CloseResults() {
 
 void Quorrin::GoToNextLevel() {
   if (!std::exchange(resultsOpen_, false)) return;
+  if (resultsTask_) resultsTask_->Stop();  // Or its end would close the next board to the finger.
   if (levelNo != 10) {
     ResetPlay();
     Log("{}", gemsContainer->ChildCount());
@@ -298,6 +299,7 @@ Routine Quorrin::BackToScreen() {
 
 void Quorrin::PlayAgain() {
   if (!std::exchange(resultsOpen_, false)) return;
+  if (resultsTask_) resultsTask_->Stop();
   Log("{}", levelNo);
   StartRoutine(CloseResults());
   gamePlay->SetEnabled(false);

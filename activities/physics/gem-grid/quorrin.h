@@ -119,7 +119,7 @@ class Quorrin final : public Activity, public SoundSwitches {
   int numberForSavingLevels = 0;
   /// Controls stay within reach while their panels leave, so each of these is taken once.
   bool resultsOpen_ = false, popupOpen_ = false, settingsOpen_ = false;
-  Ref<Task> popupTask_, settingsTask_;
+  Ref<Task> popupTask_, settingsTask_, resultsTask_;
 };
 
 }  // namespace activities::physics
