@@ -237,7 +237,9 @@ TEST_F(GemGrid, PlaysALevelFromMenuToResultsAndOnToTheNext) {
 
 TEST_F(GemGrid, KeepsALevelLeftDuringItsCelebration) {
   Begin(1);
-  FinishLevel();
+  for (int question = 1; question < 5; ++question) AnswerOne(question % 2 ? 3 : 2);
+  Answer();
+  Wait(0.2f);  // Leaves while the last right answer is still turning, before its gems burst.
   driver->Back();
   ASSERT_TRUE(driver->Quit());
   Launch("gem-grid");

@@ -222,13 +222,15 @@ Routine Quorrin::InstructionpopupLevel() {
 
 // --- The end of a level.
 
+void Quorrin::KeepFinishedLevel() {
+  if (levelNo < StoredLevel()) return;
+  numberForSavingLevels = levelNo;
+  app().prefs.SetInt("level", numberForSavingLevels);
+}
+
 void Quorrin::Results() {
   resultsOpen_ = true;
-  // Kept at once, so that leaving during the celebration loses nothing.
-  if (levelNo >= StoredLevel()) {
-    numberForSavingLevels = levelNo;
-    app().prefs.SetInt("level", numberForSavingLevels);
-  }
+  KeepFinishedLevel();
   WinningSound();
   resultsTask_ = StartRoutine(ResultsAnimations());
 }

@@ -107,6 +107,8 @@ class Quorrin final : public Activity, public SoundSwitches {
   void GoToHome();
   void GamePlayAnimations();
   int StoredLevel() const;
+  /// Stores the level being played as finished, unless a later one already is.
+  void KeepFinishedLevel();
 
   void ButtonClick() { PlaySound(normalButtonAudioClip); }
   void PopupSound() { PlaySound(popUpAudioClip); }
