@@ -331,9 +331,14 @@ struct EditedFractions : Fractions {
       project = project.parent_path();
     const auto own = project / "activities/physics/fractions";
     std::filesystem::create_directories(folder / "test");
-    for (const char* shared : {"art", "sounds"}) {
-      std::filesystem::copy(own / shared, folder / "test" / shared,
-                            std::filesystem::copy_options::recursive);
+    // The group's prefabs and art as well, which the scene finds beside its own.
+    for (const auto& from : {own.parent_path(), own}) {
+      for (const char* shared : {"art", "sounds", "prefabs"}) {
+        if (!exists(from / shared)) continue;
+        std::filesystem::copy(from / shared, folder / "test" / shared,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+      }
     }
     scene = engine::ReadFile(own / "scene.yaml").value();
   }

@@ -22,13 +22,15 @@ struct IceballGame : Playthrough {
     return project / "activities/physics/iceball";
   }
 
-  /// Puts the activity's own art, sounds and prefabs beside a changed scene.
+  /// Puts the art, sounds and prefabs of the activity and of its group beside a changed scene.
   static void CopyAssets(const std::filesystem::path& to) {
     std::filesystem::create_directories(to);
-    for (const char* own : {"art", "sounds", "prefabs"})
-      std::filesystem::copy(Folder() / own, to / own,
-                            std::filesystem::copy_options::recursive |
-                                std::filesystem::copy_options::overwrite_existing);
+    for (const auto& from : {Folder().parent_path(), Folder()})
+      for (const char* own : {"art", "sounds", "prefabs"})
+        if (exists(from / own))
+          std::filesystem::copy(from / own, to / own,
+                                std::filesystem::copy_options::recursive |
+                                    std::filesystem::copy_options::overwrite_existing);
   }
 
   std::string Source() const { return engine::ReadFile(Folder() / "scene.yaml").value(); }
