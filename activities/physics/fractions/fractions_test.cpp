@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "activities/physics/fractions/equivalence.h"
+#include "activities/physics/fractions/tile_drag.h"
 #include "engine/storage/files.h"
 #include "tools/testing/playthrough.h"
 
@@ -293,6 +294,19 @@ TEST_F(Fractions, EachSwitchSaysWhatItSilences) {
   Tap("SettingsBtn");
   EXPECT_EQ(Text("MusicSlider/Fill Area/OnOffTxt"), "OFF");
   EXPECT_EQ(Text("SoundSlider/Fill Area/OnOffTxt"), "ON");
+}
+
+TEST_F(Fractions, ATileListsWhatLiesUnderTheFinger) {
+  Begin();
+  TapAt(Slots(0).at(0).box.Center());
+  app().scene.Find("FractionAnswerBox(Clone)")->Get<activities::DragMeOld>()->Dropp();
+  const auto& log = driver->report.log;
+  const auto slot = std::ranges::find(log, "Hit Container");
+  const auto background = std::ranges::find(log, "Hit Background");
+  ASSERT_NE(slot, log.end());
+  ASSERT_NE(background, log.end());
+  EXPECT_LT(slot, background) << "the slot lies in front";
+  EXPECT_EQ(Logged("Hit AnswersContainer"), 0);
 }
 
 TEST_F(Fractions, RandomPlayNeverLosesOrStrandsATile) {
