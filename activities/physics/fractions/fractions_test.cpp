@@ -256,6 +256,37 @@ TEST_F(Fractions, HoweverFastItIsPressedAGameIsBuiltOnceAndWonOnce) {
   EXPECT_EQ(Panel().size(), 9u);
 }
 
+TEST_F(Fractions, EachEffectComesInItsTime) {
+  Launch("fractions");
+  SwitchEffectsOn();
+  Launch("fractions");
+  Wait(0.3f);
+  EXPECT_EQ(Heard("sparkle"), 1);
+  Tap("PlayBtn");
+  EXPECT_EQ(Heard("click"), 1);
+  EXPECT_EQ(Heard("select"), 0);
+  WaitFor("Back");
+  EXPECT_EQ(Heard("select"), 1);
+  Tap("Back");
+  Wait(0.45f);
+  EXPECT_EQ(Heard("pop"), 0) << "the first tile comes after half a second";
+  Wait(1);
+  EXPECT_EQ(Heard("pop"), 9);
+  EXPECT_EQ(Heard("spring"), kMoons) << "the moons bounce when every tile is in";
+
+  // A tile pops when tapped; a moon springs, shakes, and comes back to rest.
+  TapAt(Panel().at(0).second.box.Center());
+  EXPECT_EQ(Heard("pop"), 10);
+  const auto moon = [&] { return One("Moon2/Planet").box.Center(); };
+  const Vec2 rest = moon();
+  TapAt(rest);
+  EXPECT_EQ(Heard("spring"), kMoons + 1);
+  WaitUntil([&] { return moon() != rest; }, 1);
+  Wait(6);
+  EXPECT_NEAR(moon().x, rest.x, 0.01f);
+  EXPECT_NEAR(moon().y, rest.y, 0.01f);
+}
+
 TEST_F(Fractions, EachSwitchSaysWhatItSilences) {
   Launch("fractions");
   Wait(1);
