@@ -253,6 +253,9 @@ TEST_F(IceballGame, AResetAsTheIcebergSinksStopsTheSinking) {
     EXPECT_NEAR(Find("Iceberg")->Position().y, -2.6f, 1e-4f) << late;
     EXPECT_EQ(Find("Iceberg")->Angle(), 0) << late;
     EXPECT_EQ(Cracks(), 0) << late;
+    // The bear is calm again, and upright.
+    EXPECT_EQ(One("Bear").sprite, "polar-bear") << late;
+    EXPECT_EQ(Find("Bear")->pose.rotation.z, 0) << late;
   }
   TapBall(true);
   EXPECT_EQ(Text("ScoreTxt"), "SCORE       1");

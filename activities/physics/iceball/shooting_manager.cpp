@@ -289,7 +289,10 @@ void ShootingManager::Reset(bool isGameover) {
   ResetIceballs();
   ResetLives();
   ResetCracks();
-  bear->Get<Animator>()->SetEnabled(false);
+  // Switched off, an animator holds its pose: the bear would stay tilted.
+  const Ref<Animator> worry = bear->Get<Animator>();
+  worry->Reset();
+  worry->SetEnabled(false);
   bear->Get<Image>()->sprite = happyBear;
   iceberg->rotation = Vec3(0);
   iceberg->SetPosition(icebergPosition);
