@@ -303,8 +303,13 @@ TEST_F(Fractions, EachSwitchSaysWhatItSilences) {
 
   Tap("SettingsBtn");
   const auto slider = One("MusicSlider").box;
+  const auto align = [&] {
+    return One("MusicSlider/Fill Area/OnOffTxt").object->Get<engine::Label>()->align;
+  };
+  EXPECT_EQ(align(), engine::Align::right);
   TapAt({slider.max.x - 10, slider.Center().y});
   EXPECT_EQ(Text("MusicSlider/Fill Area/OnOffTxt"), "ON");
+  EXPECT_EQ(align(), engine::Align::center);
   EXPECT_EQ(app().prefs.GetInt("music"), 1);
   EXPECT_EQ(Heard("music/moonlight"), 0);
   Tap("CloseBtn");

@@ -120,8 +120,13 @@ TEST_F(IceballGame, PlaysFromTheMenuToTheEndAndAgain) {
   EXPECT_EQ(Heard("click"), 0);
   CheckScreen("settings");
   // The switch beside "Sounds" brings back the effects, the one beside "Music" the tune.
+  const auto align = [&] {
+    return One("MusicSlider/Fill Area/OnOffTxt").object->Get<engine::Label>()->align;
+  };
+  EXPECT_EQ(align(), engine::Align::right);
   TapAt(One("MusicSlider").box.Center() + Vec2(80, 0));
   EXPECT_EQ(Text("MusicSlider/Fill Area/OnOffTxt"), "ON");
+  EXPECT_EQ(align(), engine::Align::left) << "clear of the knob";
   EXPECT_EQ(app().prefs.GetInt("music"), 1);
   EXPECT_EQ(Heard("music/snowdrift"), 0);
   TapAt(One("SoundSlider").box.Center() + Vec2(80, 0));

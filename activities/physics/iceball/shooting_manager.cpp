@@ -29,9 +29,7 @@ std::string ReplacePlaceholder(std::string text, std::string_view value) {
 bool SettleSwitch(const Ref<Slider>& slider) {
   slider->SetValue(slider->GetValue() >= 0.5f ? 1.f : 0.f);
   const bool on = slider->GetValue() > 0;
-  const Ref<Label> label = slider->object->Child<Label>("Fill Area/OnOffTxt");
-  label->text = on ? "ON" : "OFF";
-  label->align = on ? Align::left : Align::right;
+  ShowOnOff(*slider, on, Align::left);
   return on;
 }
 
