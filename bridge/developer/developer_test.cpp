@@ -31,6 +31,13 @@ TEST_F(Developer, OpensOnlyPackagesOfTheDataFolder) {
   EXPECT_EQ(app().scene.Name(), "test");
 }
 
+TEST_F(Developer, SurvivesAChildWhoPressesEverything) {
+  for (seed = 1; seed <= 3; ++seed) {
+    Launch("developer");
+    Monkey(300);
+  }
+}
+
 TEST_F(Developer, TellsAFileFromAFolder) {
   EXPECT_EQ(Text("RootField/Text"), dataFolder);
   for (const auto& path : {dataFolder, databaseFile}) {

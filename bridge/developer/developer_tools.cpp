@@ -17,11 +17,10 @@ class ScenePackageManager final : public Component {
     StartRoutine(LoadFromMemoryAsync(inputField->GetText()));
     Log("{}", app().prefs.GetString(Utility::argumentsGameId));
   }
-  void BackToVesk() { ReturnToHost(app()); }
 
   void Declare(Members& members) override {
     FIELDS(id);
-    HANDLERS(LoadFromLocal, BackToVesk);
+    HANDLERS(LoadFromLocal);
   }
 
  private:

@@ -50,6 +50,17 @@ TEST_F(Launching, StaysInTheStartSceneUntilBackWhenThereIsNothingToOpen) {
   EXPECT_TRUE(driver->Quit());
 }
 
+TEST_F(Launching, TheScreensBesideTheActivitiesReturnToTheHost) {
+  for (const char* scene : {"developer", "video-demo"}) {
+    Launch(scene);
+    driver->Back();
+    EXPECT_TRUE(driver->Quit()) << scene;
+    Launch(scene);
+    Tap("HostBtn");
+    EXPECT_TRUE(driver->Quit()) << scene;
+  }
+}
+
 TEST_F(Launching, RefusesHostilePackages) {
   const auto package = Pack(kScene);
   const std::string bytes = engine::ReadFile(package).value();

@@ -11,6 +11,7 @@ namespace bridge {
 using namespace engine;
 
 REGISTER(TalkWithNativeApp);
+REGISTER(BackToHost);
 
 void OpenStartScene(App& app) {
   auto contents = std::make_unique<Object>(app, "");
@@ -38,6 +39,10 @@ void ReturnToHost(App& app) {
   if (app.host.Kind() != PlatformKind::android || app.host.Quitting()) return;
   Log("Activity player is closing!");
   app.host.Quit();
+}
+
+void BackToHost::FixedUpdate() {
+  if (app().input.BackHeld()) BackToVesk();
 }
 
 Routine TalkWithNativeApp::SearchForRequiredGame() {

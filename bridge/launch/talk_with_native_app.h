@@ -14,6 +14,16 @@ engine::Routine LoadPackagedScene(engine::App& app, std::filesystem::path packag
 /// On Android, ends the player and so returns the child to the host.
 void ReturnToHost(engine::App& app);
 
+/// For a screen that is no activity: Back, or a button bound to `BackToVesk`, returns to the host.
+class BackToHost final : public engine::Component {
+ public:
+  void BackToVesk() { ReturnToHost(app()); }
+  void Declare(engine::Members& members) override { HANDLERS(BackToVesk); }
+
+ protected:
+  void FixedUpdate() override;
+};
+
 /// Reads the host's launch request, records it for the activities and opens the scene it names.
 class TalkWithNativeApp final : public engine::Component {
  protected:

@@ -47,6 +47,13 @@ TEST_F(Video, TheManagerPlaysItOnceFromTheStartEachTime) {
   EXPECT_EQ(Colour(), "none");
 }
 
+TEST_F(Video, SurvivesAChildWhoPressesEverything) {
+  for (seed = 1; seed <= 3; ++seed) {
+    Launch("video-demo");
+    Monkey(300);
+  }
+}
+
 TEST_F(Video, ADamagedClipIsLoggedAndPlaysNothing) {
   engine::Archive package = engine::ReadArchive(PackageOf("video-demo"), SIZE_MAX);
   std::string& clip =

@@ -27,10 +27,15 @@ struct Speaking : testing::Test, Speaker {
     return *played.at(played.size() - 1);
   }
 
-  /// In hertz: the one at which the clip is most like itself.
-  static float PitchOf(const ClipData& clip) {
+  static int32_t RateOf(const ClipData& clip) {
     int32_t rate = 0;
     std::memcpy(&rate, &clip.bytes[24], sizeof rate);
+    return rate;
+  }
+
+  /// In hertz: the one at which the clip is most like itself.
+  static float PitchOf(const ClipData& clip) {
+    const int32_t rate = RateOf(clip);
     std::vector<int16_t> samples((clip.bytes.size() - 44) / 2);
     std::memcpy(samples.data(), &clip.bytes[44], samples.size() * 2);
     std::pair<double, size_t> best;
@@ -51,6 +56,7 @@ struct Speaking : testing::Test, Speaker {
 TEST_F(Speaking, FollowsThePitchAndTheRate) {
   const ClipData plain = Say("banana", {});
   EXPECT_EQ(plain.name, "speech:banana");
+  EXPECT_NEAR(plain.length, (plain.bytes.size() - 44) / 2.f / RateOf(plain), 1e-4f);
   EXPECT_NEAR(PitchOf(plain), 175, 35) << "a woman's voice";
   EXPECT_GT(PitchOf(Say("banana", {.pitch = 1.3f})), PitchOf(plain) * 1.15f);
   EXPECT_NEAR(Say("banana", {.rate = 0.5f}).length, plain.length * 2, 0.2f);

@@ -178,7 +178,11 @@ TEST_F(GraphPlay, LinesFromMenuToEndAndAgain) {
     Tap("TryAgainBtn");
     PlotPoints();
     CheckScreen("build");
-    Tap("CheckBtn");
+    const int wrongs = Heard("wrong"), rights = Heard("right");
+    const Seen check = One("CheckBtn");
+    for (int taps = 0; taps < 3; ++taps) Tap(check);
+    EXPECT_EQ(Heard("right"), rights + 1);
+    EXPECT_EQ(Heard("wrong"), wrongs);
     const std::string answer = AnswerA();
     Type("AnswerField", "11");
     EXPECT_EQ(Logged("Wrong!"), 2 * graph + 1);

@@ -142,6 +142,21 @@ TEST_F(Racing, AQuestionTakesOneAnswer) {
   EXPECT_EQ(listed, expected);
 }
 
+TEST_F(Racing, TheFlameGrowsForOneBoostOnARightAnswer) {
+  Begin("space-race");
+  const auto flame = Player().Child<engine::ParticleSystem>("Flame");
+  Wait(1);
+  EXPECT_EQ(flame->startSize, 0.3f);
+  Tap(Option(true));
+  Wait(0.05f);
+  EXPECT_EQ(flame->startSize, 0.4f);
+  Wait(0.8f);  // A boost period.
+  EXPECT_EQ(flame->startSize, 0.3f);
+  Tap(Option(false));
+  Wait(0.05f);
+  EXPECT_EQ(flame->startSize, 0.3f);
+}
+
 TEST_F(Racing, ARocketMustBeChosenButACarNeedNot) {
   for (const std::string scene : {"space-race", "car-race"}) {
     Launch(scene);

@@ -150,6 +150,10 @@ TEST_F(SentenceFishing, ATimeOutDuringFeedbackEndsOneSentence) {
   Catch({"fast.", "The", "fish", "swims"});
   WaitUntil([&] { return Text("ClockTxt") == "00:00"; }, 60);
   Tap("SubmitBtn");
+  Wait(1);  // The time is up, but the child is still being told to try again.
+  EXPECT_EQ(Text("Message"), "Try Again!");
+  EXPECT_FALSE(Sees("TimeUp/Alarm"));
+  WaitFor("TimeUp/Alarm", 3);
   Wait(20);
   EXPECT_EQ(Heard("wrong"), 1);
   EXPECT_EQ(Heard("next"), 1);

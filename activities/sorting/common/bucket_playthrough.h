@@ -21,6 +21,16 @@ struct BucketPlaythrough : Playthrough {
     }
   }
 
+  /// Holds a token over a bucket until the results show, then lets go over it.
+  void HoldATokenPastTheTimeOut(float seconds) {
+    const engine::Vec2 bucket = Bucket(1).box.Center();
+    driver->Down(Tokens("AnswersPanel").front().box.Center());
+    driver->Move(bucket);
+    WaitFor("RestartBtn", seconds);
+    driver->Move(bucket + 20.f);
+    driver->Up();
+  }
+
   /// Scrolled out of sight or not.
   int Marks(const std::string& sprite) {
     int marks = 0;

@@ -69,6 +69,23 @@ TEST_F(FlashCardDeck, PlaysFromMenuToTheEndAndAgain) {
   EXPECT_FALSE(Sees("PreviousBtn"));
 }
 
+TEST_F(FlashCardDeck, AFlippingCardNeverShowsItsFaceBackwards) {
+  Begin();
+  bool reversed = false;
+  for (int flips = 0; flips < 2; ++flips) {
+    Tap("FlashCard(Clone)");
+    for (int frame = 0; frame < 66; ++frame) {
+      Wait(1.f / 60);
+      const Seen card = One("FlashCard(Clone)");
+      reversed |= card.object->ToWorld().x.x < 0;
+      for (const char* face : {"Front", "Back"}) {
+        ASSERT_GE(card.object->Child(face)->ToWorld().x.x, 0) << face << " at frame " << frame;
+      }
+    }
+  }
+  EXPECT_TRUE(reversed) << "the card turns past a quarter turn";
+}
+
 TEST_F(FlashCardDeck, DotsReachEveryCardOfALongDeck) {
   Sql("WITH RECURSIVE n(i) AS (VALUES (6) UNION SELECT i + 1 FROM n WHERE i < 30)"
       " INSERT INTO ExerciseQuestions (Id, ExerciseId) SELECT 500 + i, 5 FROM n;"

@@ -47,6 +47,15 @@ void FlashDeck::Validate() const {
   Require(backCardSpritesList.size() >= frontCardSpritesList.size(), "every front needs a back");
 }
 
+void FlashDeck::LateUpdate() {
+  if (questionNo >= cardsContainer->ChildCount()) return;
+  // Past a quarter turn a card shows its reverse, on which a face would read backwards; a face
+  // that turns half round with it reads as it should.
+  const Ref<Object> card = Card();
+  const bool reversed = std::cos(glm::radians(card->rotation.y)) < 0;
+  for (const int face : {kFront, kBack}) card->Child(face)->rotation.y = reversed ? 180 : 0;
+}
+
 bool FlashDeck::PopulateCards() {
   const auto questions = exercise_.Load(app());
   if (questions.empty()) return false;

@@ -35,6 +35,7 @@ class FlashDeck : public Activity {
   virtual Routine Result() = 0;
 
  private:
+  void LateUpdate() override;
   void PopulateAnswers(const QuestionWithAnswers& question, const Ref<Object>& card);
   void Next();
   void Previous();

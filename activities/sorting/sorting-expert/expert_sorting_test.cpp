@@ -34,6 +34,22 @@ TEST_F(ExpertSorting, PlaysFromMenuToResultsAndAgain) {
   EXPECT_EQ(Heard("win"), 2);
 }
 
+TEST_F(ExpertSorting, TheTimeOutEndsADragAndTheResultsAreMadeOnce) {
+  Launch("sorting-expert");
+  Tap("PlayBtn");
+  Tap("HardBtn");
+  Wait(0.6f);
+  HoldATokenPastTheTimeOut(43);
+  EXPECT_TRUE(SeesText("You Missed!"));
+  EXPECT_EQ(Marks("wrong"), 11) << "the token held when the time ran out was missed";
+
+  Tap("RestartBtn");
+  Tap("HardBtn");
+  Tap("GiveUpBtn");
+  Wait(60);  // Past the time the clock had left.
+  EXPECT_EQ(All("BucketResultPrefab(Clone)/Bucket").size(), 5u);
+}
+
 TEST_F(ExpertSorting, SwitchesOutlastHome) {
   Launch("sorting-expert");
   Tap("SettingsBtn");

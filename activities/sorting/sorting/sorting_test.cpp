@@ -99,6 +99,19 @@ TEST_F(Sorting, TheTimeOutEndsADragAndMarksWhatWasMissed) {
   EXPECT_EQ(Marks("wrong"), 8);
 }
 
+TEST_F(Sorting, AFingerLiftedOverABucketOnceTimeIsUpPlacesNothing) {
+  Begin("Hard");
+  const Vec2 bucket = Bucket(1).box.Center();
+  driver->Down(WithText("rabbit").box.Center());
+  driver->Move(bucket);
+  WaitFor("TimesRunOutPopup/Card", 45);
+  driver->Move(bucket + 20.f);
+  driver->Up();
+  WaitFor("RestartBtn");
+  EXPECT_EQ(Marks("right"), 0);
+  EXPECT_EQ(Marks("wrong"), 9);
+}
+
 TEST_F(Sorting, ResultsAreMadeOnceAndHoldTheTokensOfAnOpenBucket) {
   Begin("Hard");
   Tap("GiveUpBtn");
@@ -111,6 +124,16 @@ TEST_F(Sorting, ResultsAreMadeOnceAndHoldTheTokensOfAnOpenBucket) {
   SortAll();
   Tap(Bucket(1));
   WaitFor("RestartBtn", 50);
+  EXPECT_EQ(Marks("right"), 9);
+}
+
+TEST_F(Sorting, ConfirmingWithABucketOpenListsItsTokens) {
+  Begin("Easy");
+  SortAll();
+  Tap(Bucket(1));
+  // An open bucket covers Submit, so the confirmation's binding is called as its button would.
+  const auto confirm = app().scene.Find("GameCanvas")->Child("PopUp/SubmitPopup/Card/ConfirmBtn");
+  confirm->Get<engine::Button>()->onClick();
   EXPECT_EQ(Marks("right"), 9);
 }
 

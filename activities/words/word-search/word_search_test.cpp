@@ -159,6 +159,9 @@ TEST_F(WordSearch, ASwipeTakesEightTilesAtMostAndEndsAnywhere) {
   Begin("Easy");
   CloseInstructions();
   const int pops = Heard("pop");
+  driver->Move(One("00").box.Center());
+  driver->Move(One("66").box.Center());
+  EXPECT_EQ(Heard("pop"), pops) << "a mouse with no button down selects nothing";
   driver->Down(One("00").box.Center());
   driver->Move(One("06").box.Center());
   driver->Move({One("66").box.Center().x, 719});

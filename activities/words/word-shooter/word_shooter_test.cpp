@@ -166,6 +166,26 @@ TEST_F(WordShooting, ATimeOutLeavesNoPathToFire) {
   EXPECT_EQ(Text("AchievedTxt"), "3");
 }
 
+TEST_F(WordShooting, PlaysOnWhenThereAreMoreQuestionsThanBalls) {
+  Sql("WITH RECURSIVE n(i) AS (VALUES (706) UNION SELECT i + 1 FROM n WHERE i < 713)"
+      " INSERT INTO ExerciseQuestions (Id, ExerciseId, Question) SELECT i, 7, 'Once more' FROM n;"
+      "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, CorrectAnswer)"
+      " SELECT q.Id, a.Answer, a.CorrectAnswer FROM ExerciseQuestions q, ExerciseAnswers a"
+      " WHERE q.Question = 'Once more' AND a.ExerciseQuestionId = 701");
+  Begin("Easy");
+  const size_t balls = All("AllBalls/Icon").size();
+  ShootAll({"hat", "night", "jump", "puppy", "went"});
+  for (int question = 5; question < 13; ++question) {
+    EXPECT_EQ(std::ssize(All("AllBalls/Icon")), std::max(0, 12 - question));
+    Shoot("hat");
+    Wait(2.7f);
+  }
+  Wait(1.5f);
+  EXPECT_EQ(balls, 12u);
+  EXPECT_EQ(Text("AchievedTxt"), "13");
+  EXPECT_THAT(driver->report.errors, IsEmpty());
+}
+
 TEST_F(WordShooting, HidesSpareTargetsAndSkipsQuestionsWithNoRightAnswer) {
   Sql("DELETE FROM ExerciseAnswers WHERE ExerciseQuestionId / 100 = 7 AND Answer IN ('hat', "
       "'light', 'week')");
