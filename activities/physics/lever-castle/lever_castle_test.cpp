@@ -204,6 +204,17 @@ TEST_F(LeverCastle, AResetStandsTheWholeCastleUpAndStaysOnTheFirstPart) {
   EXPECT_FALSE(SeesText("Time is up! The blocks are back. Try again!"));
 }
 
+TEST_F(LeverCastle, BlocksStillFallingWhenResetDoNotCountAfterIt) {
+  Begin();
+  SlideFulcrum(-5.1f);  // Onto the wall's nearer column.
+  TapAt(Pixel(ForceArea()->Position()));
+  WaitUntil([&] { return Standing(0) < 4; }, 5);
+  Tap("ResetBtn");  // The upper blocks are still in the air.
+  Wait(4);
+  EXPECT_TRUE(StandsWhole());
+  EXPECT_EQ(LeverMachine::Instance->fallenBlocksCount, 0);
+}
+
 TEST_F(LeverCastle, TheSwitchesSayWhatTheySilence) {
   Launch("lever-castle");
   Tap("SettingsBtn");
