@@ -129,7 +129,9 @@ TEST_F(LeverCastle, TheWholeCastleComesDownByFingerAndStandsAgain) {
   EXPECT_EQ(Text("ClockTxt"), shown);
   EXPECT_TRUE(ForceArea()->Active());
 
+  const int clicks = Heard("click");
   Tap("PlayAgainBtn");
+  EXPECT_EQ(Heard("click"), clicks + 1);
   Wait(2.5f);
   EXPECT_TRUE(StandsWhole());
   EXPECT_NEAR(Part(1)->Child("B2")->Position().y, -1.9f, 0.01f);
