@@ -163,7 +163,8 @@ void ResetBlocks::KnockDown(float turn) {
 }
 
 void ResetBlocks::OnCollisionEnter(const Contact& contact) {
-  if (contact.other->tag != "ground" || isHitTheGround) return;
+  // One that lands while it is being called back stays standing, so it has not fallen.
+  if (contact.other->tag != "ground" || isHitTheGround || returning_) return;
   Machine().BlockFell(*object);
   if (!std::exchange(onCompleted_, true))
     LeverMachine::buildingCompleted.Subscribe(this, &ResetBlocks::ResetBlockWrapper);
@@ -175,6 +176,7 @@ void ResetBlocks::OnCollisionEnter(const Contact& contact) {
 }
 
 void ResetBlocks::ResetBlockWrapper() {
+  returning_ = true;
   if (restoring_) restoring_->Stop();
   restoring_ = StartRoutine(ResetBlock());
 }
@@ -195,6 +197,7 @@ void ResetBlocks::OnCompleteCallBack() {
   object->Get<Image>()->sortingOrder = sortingOrder;
   object->Get<Rigidbody>()->type = Rigidbody::Type::fixed;
   isHitTheGround = false;
+  returning_ = false;
 }
 
 }  // namespace activities::lever

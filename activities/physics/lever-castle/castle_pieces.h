@@ -88,7 +88,7 @@ class ResetBlocks final : public Component, public ContactListener {
   Vec2 blockPosition{0};
   Vec3 blockRotation{0};
   int sortingOrder = 0;
-  bool onCompleted_ = false, onReset_ = false;
+  bool onCompleted_ = false, onReset_ = false, returning_ = false;
   Ref<Task> restoring_;
 };
 

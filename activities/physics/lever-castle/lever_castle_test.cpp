@@ -60,12 +60,13 @@ struct LeverCastle : Playthrough {
     });
   }
   /// Aims and throws until the part is knocked down, as a child would: farther when the ball fell
-  /// short, nearer when it flew past. Returns the seconds that took.
-  double KnockDown(int part) {
+  /// short, nearer when it flew past. A finger that lands up to `scatter` off where it means to
+  /// comes from `random`. Returns the seconds that took.
+  double KnockDown(int part, float aim, float scatter = 0, engine::Random* random = nullptr) {
     const double began = app().time.now;
-    float aim = kAims[part];
     for (int i = 0; Standing(part) > 0 && i < 16; ++i) {
-      SlideFulcrum(aim);
+      const float off = random ? random->Float(-scatter, scatter) : 0;
+      SlideFulcrum(std::clamp(aim + off, -6.1f, -4.95f));
       const Vec2 hit = Throw();
       float target = 100;
       for (const Ref<Object>& block : Part(part)->Children()) {
@@ -76,8 +77,11 @@ struct LeverCastle : Playthrough {
       if (hit.x < target - 0.8f) aim = std::max(aim - 0.05f, -6.1f);
     }
     EXPECT_EQ(Standing(part), 0) << "part " << part;
+    lastAim = aim;
     return app().time.now - began;
   }
+  double KnockDown(int part) { return KnockDown(part, kAims[part]); }
+  float lastAim = 0;
   bool StandsWhole() {
     for (int part = 0; part < Find("Castle")->ChildCount(); ++part)
       if (Standing(part) != Part(part)->ChildCount()) return false;
@@ -125,7 +129,9 @@ TEST_F(LeverCastle, TheWholeCastleComesDownByFingerAndStandsAgain) {
   EXPECT_EQ(Text("ClockTxt"), shown);
   EXPECT_TRUE(ForceArea()->Active());
 
+  const int clicks = Heard("click");
   Tap("PlayAgainBtn");
+  EXPECT_EQ(Heard("click"), clicks + 1);
   Wait(2.5f);
   EXPECT_TRUE(StandsWhole());
   EXPECT_NEAR(Part(1)->Child("B2")->Position().y, -1.9f, 0.01f);
@@ -135,6 +141,21 @@ TEST_F(LeverCastle, TheWholeCastleComesDownByFingerAndStandsAgain) {
   KnockDown(0);
   Wait(4);
   EXPECT_EQ(Part(1)->Child(0)->tag, "block");
+}
+
+// A young child neither knows where to aim nor puts the fulcrum down where it is meant to go.
+TEST_F(LeverCastle, AClumsyFingerStillBringsEachPartDownInTime) {
+  for (const uint32_t seed : {1u, 2u, 3u}) {
+    engine::Random random(seed);
+    Begin();
+    float aim = -5.5f;  // The middle of the fulcrum's way, to start with.
+    for (int part = 0; part < 3; ++part) {
+      EXPECT_LT(KnockDown(part, aim, 0.25f, &random), 45) << "seed " << seed << ", part " << part;
+      aim = lastAim;
+      Wait(3.5f);
+    }
+    EXPECT_TRUE(Find("PlayAgainBtn")->ActiveInHierarchy()) << "seed " << seed;
+  }
 }
 
 TEST_F(LeverCastle, TheFulcrumDecidesHowFarTheBallFlies) {
@@ -202,6 +223,17 @@ TEST_F(LeverCastle, AResetStandsTheWholeCastleUpAndStaysOnTheFirstPart) {
   EXPECT_EQ(Part(0)->Child(0)->tag, "block");
   EXPECT_EQ(Part(1)->Child(0)->tag, "fixedBlock");
   EXPECT_FALSE(SeesText("Time is up! The blocks are back. Try again!"));
+}
+
+TEST_F(LeverCastle, BlocksStillFallingWhenResetDoNotCountAfterIt) {
+  Begin();
+  SlideFulcrum(-5.1f);  // Onto the wall's nearer column.
+  TapAt(Pixel(ForceArea()->Position()));
+  WaitUntil([&] { return Standing(0) < 4; }, 5);
+  Tap("ResetBtn");  // The upper blocks are still in the air.
+  Wait(4);
+  EXPECT_TRUE(StandsWhole());
+  EXPECT_EQ(LeverMachine::Instance->fallenBlocksCount, 0);
 }
 
 TEST_F(LeverCastle, TheSwitchesSayWhatTheySilence) {
