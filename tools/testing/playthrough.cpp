@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/storage/files.h"
 #include "tools/pack/packer.h"
 
 namespace testing {
@@ -75,18 +76,34 @@ void Playthrough::Launch(const std::string& scene, std::optional<std::string> id
   Wait(kFrame);
 }
 
-fs::path Playthrough::Pack(const std::string& yaml) {
+fs::path Playthrough::Pack(const std::string& yaml, const fs::path& beside) {
   const fs::path source = folder / "test/scene.yaml", package = folder / "test.scenepack";
   fs::create_directories(source.parent_path());
   std::ofstream(source) << yaml;
-  pack::Sources sources(PROJECT_FOLDER, source.parent_path());
+  pack::Sources sources(PROJECT_FOLDER,
+                        beside.empty() ? source.parent_path() : PROJECT_FOLDER / beside);
   WriteArchive(package, pack::PackScene(sources, pack::Cache(CACHE_FOLDER), source));
   return package;
 }
 
-void Playthrough::LaunchSource(const std::string& yaml) {
+std::string Playthrough::SourceOf(const fs::path& beside) {
+  return engine::ReadFile(PROJECT_FOLDER / beside / "scene.yaml").value();
+}
+
+std::string Playthrough::Edited(std::string yaml,
+                                const std::vector<std::pair<std::string, std::string>>& edits) {
+  for (const auto& [from, to] : edits) {
+    const size_t at = yaml.find(from);
+    EXPECT_NE(at, yaml.npos) << "the scene has no \"" << from << '"';
+    if (at != yaml.npos) yaml.replace(at, from.size(), to);
+  }
+  return yaml;
+}
+
+void Playthrough::LaunchSource(const std::string& yaml, const fs::path& beside) {
   Finish();
-  LaunchWith({{"gameName", "test"}, {"gamePath", Pack(yaml)}, {"databaseName", "sample.db"}});
+  LaunchWith(
+      {{"gameName", "test"}, {"gamePath", Pack(yaml, beside)}, {"databaseName", "sample.db"}});
   WaitUntil([&] { return app().scene.Name() == "test"; }, 1);
   Wait(kFrame);
 }

@@ -31,11 +31,18 @@ class Playthrough : public Test {
 
   /// On the scene's sample exercise, unless `id` is given.
   void Launch(const std::string& scene, std::optional<std::string> id = {});
-  /// Packs a scene, which is named "test", from its source and launches it.
-  void LaunchSource(const std::string& yaml);
+  /// Packs a scene, which is named "test", from its source and launches it. Its art, sounds and
+  /// prefabs are looked for as if it stood in `beside`, the folder of a scene of the project.
+  void LaunchSource(const std::string& yaml, const std::filesystem::path& beside = {});
   void LaunchWith(engine::Host::Extras extras);
-  std::filesystem::path Pack(const std::string& yaml);
+  std::filesystem::path Pack(const std::string& yaml, const std::filesystem::path& beside = {});
   static std::filesystem::path PackageOf(const std::string& scene);
+  /// The source of a scene of the project, by its folder, such as "activities/sorting/sorting".
+  static std::string SourceOf(const std::filesystem::path& beside);
+  /// Each edit replaces the first place of its first text by its second. A text that is not there
+  /// fails the test.
+  static std::string Edited(std::string yaml,
+                            const std::vector<std::pair<std::string, std::string>>& edits);
   /// Changes the host's database.
   void Sql(const std::string& script);
 

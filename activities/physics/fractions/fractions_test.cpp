@@ -371,35 +371,12 @@ TEST_F(Fractions, RandomPlayNeverLosesOrStrandsATile) {
   }
 }
 
-/// The activity's own folder as the source of a scene named "test", with `edits` made to it.
+/// The activity's own scene, with `edits` made to it, packed as one named "test" beside it.
 struct EditedFractions : Fractions {
-  std::string scene;
+  static constexpr const char* kOwn = "activities/physics/fractions";
 
-  EditedFractions() {
-    auto project = PackageOf("fractions");
-    while (project.has_relative_path() && !exists(project / "assets/palette.yaml"))
-      project = project.parent_path();
-    const auto own = project / "activities/physics/fractions";
-    std::filesystem::create_directories(folder / "test");
-    // The group's prefabs and art as well, which the scene finds beside its own.
-    for (const auto& from : {own.parent_path(), own}) {
-      for (const char* shared : {"art", "sounds", "prefabs"}) {
-        if (!exists(from / shared)) continue;
-        std::filesystem::copy(from / shared, folder / "test" / shared,
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
-      }
-    }
-    scene = engine::ReadFile(own / "scene.yaml").value();
-  }
-  std::string Edited(const std::vector<std::pair<std::string, std::string>>& edits) const {
-    std::string edited = scene;
-    for (const auto& [from, to] : edits) {
-      const size_t at = edited.find(from);
-      EXPECT_NE(at, edited.npos) << from;
-      if (at != edited.npos) edited.replace(at, from.size(), to);
-    }
-    return edited;
+  static std::string Edited(const std::vector<std::pair<std::string, std::string>>& edits) {
+    return Playthrough::Edited(SourceOf(kOwn), edits);
   }
 };
 
@@ -410,7 +387,7 @@ constexpr const char* kBars =
 
 TEST_F(EditedFractions, PictureTilesPlayToo) {
   pictures = true;
-  LaunchSource(Edited({{"isTxtAnswer: true", kBars}}));
+  LaunchSource(Edited({{"isTxtAnswer: true", kBars}}), kOwn);
   SwitchEffectsOn();
   Tap("PlayBtn");
   WaitFor("Back");
@@ -439,7 +416,7 @@ TEST_F(EditedFractions, PictureTilesPlayToo) {
 }
 
 TEST_F(EditedFractions, ATileLetGoOverNoAreaStaysWhereItIs) {
-  LaunchSource(Edited({{"name: Background, anchor: fill", "name: Sky, anchor: fill"}}));
+  LaunchSource(Edited({{"name: Background, anchor: fill", "name: Sky, anchor: fill"}}), kOwn);
   Tap("PlayBtn");
   WaitFor("Back");
   Tap("Back");
@@ -479,12 +456,12 @@ TEST_F(EditedFractions, ValuesThatCannotBePlayedAreRefused) {
        }) {
     EXPECT_THAT(
         [&] {
-          Pack(Edited({{from, to}}));
+          Pack(Edited({{from, to}}), kOwn);
         },
         ThrowsMessage<std::exception>(HasSubstr(complaint)))
         << to;
   }
-  EXPECT_NO_THROW(Pack(Edited({{"isTxtAnswer: true", kBars}})));
+  EXPECT_NO_THROW(Pack(Edited({{"isTxtAnswer: true", kBars}}), kOwn));
 }
 
 TEST(FractionRules, EqualValuesAreTold) {

@@ -122,19 +122,10 @@ struct GemGrid : Playthrough {
     Answer();
     WaitFor("ResultCard", 3);
   }
-  /// The scene's source, with its art and sounds beside a copy that is named "test".
-  std::string OwnScene() {
-    auto project = PackageOf("gem-grid");
-    while (project.has_relative_path() && !exists(project / "assets/palette.yaml"))
-      project = project.parent_path();
-    const auto own = project / "activities/physics/gem-grid";
-    std::filesystem::create_directories(folder / "test");
-    for (const char* shared : {"art", "sounds"}) {
-      std::filesystem::copy(
-          own / shared, folder / "test" / shared,
-          std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
-    }
-    return engine::ReadFile(own / "scene.yaml").value();
+  static constexpr const char* kOwn = "activities/physics/gem-grid";
+  /// The scene's source with one change, packed as a scene named "test" beside it.
+  static std::string Changed(const std::string& from, const std::string& to) {
+    return Edited(SourceOf(kOwn), {{from, to}});
   }
 };
 
@@ -438,14 +429,9 @@ TEST_F(GemGrid, RandomFingersNeverStrandTheChild) {
   }
 }
 
-std::string Replaced(std::string text, std::string_view from, std::string_view to) {
-  return text.replace(text.find(from), from.size(), to);
-}
-
 // Values that would leave a level that cannot be played are refused when the package is made.
 TEST_F(GemGrid, RefusesValuesThatCannotBePlayed) {
-  const std::string scene = OwnScene();
-  EXPECT_NO_THROW(Pack(scene));
+  EXPECT_NO_THROW(Pack(SourceOf(kOwn), kOwn));
   for (const auto& [from, to, complaint] : {
            std::tuple{"percent: 25", "percent: 120", "share of the board"},
            {"minWordLength: 1", "minWordLength: 6", "more gems than minWordLength"},
@@ -454,7 +440,7 @@ TEST_F(GemGrid, RefusesValuesThatCannotBePlayed) {
            {"[1, 2], [1, 4]", "[1, 2], [0, 4]", "level 1: its new gems"},
            {"totalLevels: 10", "totalLevels: 9", "one after the last"},
        }) {
-    EXPECT_THAT([&] { Pack(Replaced(scene, from, to)); },
+    EXPECT_THAT([&] { Pack(Changed(from, to), kOwn); },
                 ThrowsMessage<std::exception>(HasSubstr(complaint)))
         << to;
   }
@@ -462,8 +448,7 @@ TEST_F(GemGrid, RefusesValuesThatCannotBePlayed) {
 
 // A number whose digits hold another number's is still another number: 10 then 1 is no run.
 TEST_F(GemGrid, GemsWhoseNumbersShareDigitsAreNoRun) {
-  LaunchSource(
-      Replaced(OwnScene(), "levelsRanges: [[1, 2], [1, 3]", "levelsRanges: [[1, 2], [1, 10]"));
+  LaunchSource(Changed("levelsRanges: [[1, 2], [1, 3]", "levelsRanges: [[1, 2], [1, 10]"), kOwn);
   Tap("PlayBtn");
   Tap("Level1");
   ClosePopup();
@@ -482,7 +467,7 @@ TEST_F(GemGrid, GemsWhoseNumbersShareDigitsAreNoRun) {
 
 TEST_F(GemGrid, ABoardTooSmallForItsShareHasNoTopNumber) {
   // 24 gems at 4 percent is less than one gem.
-  LaunchSource(Replaced(OwnScene(), "percent: 25", "percent: 4"));
+  LaunchSource(Changed("percent: 25", "percent: 4"), kOwn);
   Tap("PlayBtn");
   Tap("Level1");
   ClosePopup();

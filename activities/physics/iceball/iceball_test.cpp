@@ -15,38 +15,14 @@ using engine::Rigidbody;
 constexpr int kCracks = 5;
 
 struct IceballGame : Playthrough {
-  static std::filesystem::path Folder() {
-    auto project = Playthrough::PackageOf("iceball");
-    while (project.has_relative_path() && !exists(project / "assets/palette.yaml"))
-      project = project.parent_path();
-    return project / "activities/physics/iceball";
-  }
+  static constexpr const char* kFolder = "activities/physics/iceball";
 
-  /// Puts the art, sounds and prefabs of the activity and of its group beside a changed scene.
-  static void CopyAssets(const std::filesystem::path& to) {
-    std::filesystem::create_directories(to);
-    for (const auto& from : {Folder().parent_path(), Folder()})
-      for (const char* own : {"art", "sounds", "prefabs"})
-        if (exists(from / own))
-          std::filesystem::copy(from / own, to / own,
-                                std::filesystem::copy_options::recursive |
-                                    std::filesystem::copy_options::overwrite_existing);
-  }
-
-  std::string Source() const { return engine::ReadFile(Folder() / "scene.yaml").value(); }
   /// Launches the scene as changed, with what it finds beside it.
   void LaunchChanged(const std::vector<std::pair<std::string, std::string>>& changes) {
-    CopyAssets(folder / "test");
-    LaunchSource(Changed(changes));
+    LaunchSource(Changed(changes), kFolder);
   }
-  std::string Changed(const std::vector<std::pair<std::string, std::string>>& changes) const {
-    std::string scene = Source();
-    for (const auto& [from, to] : changes) {
-      const size_t at = scene.find(from);
-      EXPECT_NE(at, std::string::npos) << from;
-      if (at != std::string::npos) scene.replace(at, from.size(), to);
-    }
-    return scene;
+  static std::string Changed(const std::vector<std::pair<std::string, std::string>>& changes) {
+    return Edited(SourceOf(kFolder), changes);
   }
 
   void Begin() {
@@ -361,7 +337,6 @@ TEST_F(IceballGame, OddNumbersCanBeTheTargets) {
 }
 
 TEST_F(IceballGame, ValuesThatCannotBePlayedAreRefused) {
-  CopyAssets(folder / "test");
   for (const auto& [from, to, complaint] : {
            std::tuple{"noOfIceball: 8", "noOfIceball: 0", "1 to 30 iceballs"},
            {"noOfIceball: 8", "noOfIceball: 1000000000", "1 to 30 iceballs"},
@@ -377,7 +352,7 @@ TEST_F(IceballGame, ValuesThatCannotBePlayedAreRefused) {
        }) {
     EXPECT_THAT(
         [&] {
-          Pack(Changed({{from, to}}));
+          Pack(Changed({{from, to}}), kFolder);
         },
         ThrowsMessage<std::exception>(HasSubstr(complaint)))
         << to;

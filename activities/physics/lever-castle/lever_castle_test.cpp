@@ -280,16 +280,7 @@ TEST_F(LeverCastle, TheSwitchesSayWhatTheySilence) {
 }
 
 TEST_F(LeverCastle, ValuesThatCannotBePlayedAreRefused) {
-  auto project = PackageOf("lever-castle");
-  while (project.has_relative_path() && !exists(project / "assets/palette.yaml"))
-    project = project.parent_path();
-  const auto own = project / "activities/physics/lever-castle";
-  std::filesystem::create_directories(folder / "test");
-  for (const char* shared : {"prefabs", "art", "sounds"}) {
-    std::filesystem::copy(own / shared, folder / "test" / shared,
-                          std::filesystem::copy_options::recursive);
-  }
-  const std::string scene = engine::ReadFile(own / "scene.yaml").value();
+  const std::filesystem::path own = "activities/physics/lever-castle";
   for (const auto& [from, to, complaint] : {
            std::tuple{"speed: 36", "speed: 0", "speed"},
            {"timeForDestroy: 60", "timeForDestroy: 0", "at least a second"},
@@ -297,8 +288,8 @@ TEST_F(LeverCastle, ValuesThatCannotBePlayedAreRefused) {
            {"wrongHitNo: 3", "wrongHitNo: 0", "help"},
            {"fellows: [A2]", "fellows: [Tower/A1]", "its own part"},
        }) {
-    const auto broken = std::string(scene).replace(scene.find(from), strlen(from), to);
-    EXPECT_THAT([&] { Pack(broken); }, ThrowsMessage<std::exception>(HasSubstr(complaint)));
+    const std::string broken = Edited(SourceOf(own), {{from, to}});
+    EXPECT_THAT([&] { Pack(broken, own); }, ThrowsMessage<std::exception>(HasSubstr(complaint)));
   }
 }
 
