@@ -335,19 +335,9 @@ Ref<Slider> LeverMachine::SliderOf(const std::string& name) const {
   return audioPopup->Child<Slider>("PopupImg/" + name);
 }
 
-Ref<Label> LeverMachine::CaptionOf(const Ref<Slider>& slider) const {
-  return slider->object->Child<Label>("Fill Area/OnOffTxt");
-}
-
-void LeverMachine::ShowSwitch(const Ref<Label>& caption, bool on) {
-  caption->text = on ? "ON" : "OFF";
-  caption->align = on ? Align::left : Align::right;
-  caption->verticalAlign = VerticalAlign::middle;
-}
-
 void LeverMachine::SwitchMusicState() {
   const bool on = musicSlider->GetValue() > 0;
-  ShowSwitch(CaptionOf(musicSlider), on);
+  ShowOnOff(*musicSlider, on, Align::left);
   Effects("music").Set(on);
   // The rain is an effect too, and its switch says that it silences every effect.
   rainAudioSource->Get<AudioSource>()->SetEnabled(on);
@@ -355,7 +345,7 @@ void LeverMachine::SwitchMusicState() {
 
 void LeverMachine::SwitchSoundState() {
   const bool on = soundSlider->GetValue() > 0;
-  ShowSwitch(CaptionOf(soundSlider), on);
+  ShowOnOff(*soundSlider, on, Align::left);
   Background("sound").Set(on);
 }
 

@@ -92,8 +92,6 @@ class LeverMachine final : public Activity, public StoredSoundSwitches {
   bool Covered() const;
   Ref<Object> FocusedPartObject() const { return currentCastlePartsList[currentCastlePart]; }
   Ref<Slider> SliderOf(const std::string& name) const;
-  Ref<Label> CaptionOf(const Ref<Slider>& slider) const;
-  static void ShowSwitch(const Ref<Label>& caption, bool on);
 
   Ref<Object> currentCastle;
   std::vector<Ref<Object>> currentCastlePartsList;
