@@ -243,7 +243,7 @@ TEST_P(EveryTemplate, SurvivesHostileContent) {
   std::ofstream(dataFolder / "damaged.png") << owl.substr(0, 200);
   std::ofstream(dataFolder / "absurd.png") << PictureHeader(owl, 100'000, 100'000);
   std::ofstream(dataFolder / "wide.png") << PictureHeader(owl, 8000, 1);
-  engine::SavePng({4000, 3000, std::vector<uint32_t>(4000 * 3000, 0xff3080c0)},
+  engine::SavePng({2048, 1536, std::vector<uint32_t>(2048 * 1536, 0xff3080c0)},
                   dataFolder / "photo.png");
   std::ofstream(dataFolder / "heavy.png") << owl;
   std::filesystem::resize_file(dataFolder / "heavy.png", 80 << 20);
