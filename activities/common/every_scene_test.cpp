@@ -85,6 +85,15 @@ TEST_P(EveryScene, SurvivesDamagedPackages) {
       flipped[random.Int(0, package.size() - 1)] ^= static_cast<char>(random.Int(1, 255));
     damaged.push_back(std::move(flipped));
   }
+  // Whole archives whose pictures, or whose sounds, are damaged.
+  for (const std::string_view kind : {".png", ".ogg"}) {
+    engine::Archive archive = engine::ReadArchive(PackageOf(GetParam()), SIZE_MAX);
+    for (auto& [name, entry] : archive) {
+      if (name.ends_with(kind)) entry.resize(entry.size() / 3);
+    }
+    engine::WriteArchive("damaged", archive);
+    damaged.push_back(engine::ReadFile("damaged").value());
+  }
   for (const std::string& bytes : damaged) {
     ASSERT_TRUE(engine::ReplaceFile("damaged", bytes));
     LaunchWith({{"gameName", GetParam()},
