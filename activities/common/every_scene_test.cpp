@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/image_codec.h"
 #include "engine/storage/archive.h"
 #include "engine/storage/files.h"
 #include "tools/testing/playthrough.h"
@@ -55,6 +56,57 @@ TEST_P(EveryScene, SurvivesDamagedPreferences) {
     std::ofstream(file) << damaged;
     Launch(GetParam());
     Monkey(30);
+  }
+  for (const std::string& damaged :
+       {std::string(), std::string("null"), std::string("[1, 2]"), std::string("{\"level\": "),
+        std::string("\xff\xfe{}"), std::string(100'000, '['), std::string(2 << 20, ' ') + "{}"}) {
+    ASSERT_TRUE(engine::ReplaceFile(file, damaged));
+    Launch(GetParam());
+    Monkey(30);
+  }
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);  // Where nothing can be saved.
+  Launch(GetParam());
+  Monkey(30);
+  driver.reset();
+  std::filesystem::remove(file);
+}
+
+// A damaged package is refused or played as far as it goes; it must not crash or hang.
+TEST_P(EveryScene, SurvivesDamagedPackages) {
+  const std::string package = engine::ReadFile(PackageOf(GetParam())).value();
+  engine::Random random(1);
+  std::vector<std::string> damaged{"", package.substr(0, 100),
+                                   package.substr(0, package.size() / 2),
+                                   package.substr(0, package.size() - 22)};
+  for (int flips = 0; flips < 6; ++flips) {
+    std::string flipped = package;
+    for (int byte = 0; byte < 1 + flips * 4; ++byte)
+      flipped[random.Int(0, package.size() - 1)] ^= static_cast<char>(random.Int(1, 255));
+    damaged.push_back(std::move(flipped));
+  }
+  // Whole archives whose pictures, or whose sounds, are damaged.
+  for (const std::string_view kind : {".png", ".ogg"}) {
+    engine::Archive archive = engine::ReadArchive(PackageOf(GetParam()), SIZE_MAX);
+    for (auto& [name, entry] : archive) {
+      if (name.ends_with(kind)) entry.resize(entry.size() / 3);
+    }
+    engine::WriteArchive("damaged", archive);
+    damaged.push_back(engine::ReadFile("damaged").value());
+  }
+  for (const std::string& bytes : damaged) {
+    ASSERT_TRUE(engine::ReplaceFile("damaged", bytes));
+    LaunchWith({{"gameName", GetParam()},
+                {"id", SampleId(GetParam())},
+                {"gamePath", "damaged"},
+                {"databaseName", "sample.db"}});
+    Wait(0.3f);
+    engine::DrawList list;
+    for (int step = 0; step < 20 && app().scene.Name() == GetParam(); ++step) {
+      MonkeyStep(random);
+      app().Draw(list);
+    }
+    driver->report.errors.clear();
   }
 }
 
@@ -161,6 +213,24 @@ TEST_P(EveryTemplate, ShowsTheContentCardWhenThereIsNothingToPlay) {
   ExpectContentCard(id, "Database file not exsist!");
 }
 
+/// A PNG picture of `width` by `height` whose header alone is true: enough to be measured.
+std::string PictureHeader(const std::string& png, uint32_t width, uint32_t height) {
+  std::string header = png;
+  for (int byte = 0; byte < 4; ++byte) {
+    header[16 + byte] = static_cast<char>(width >> (24 - 8 * byte));
+    header[20 + byte] = static_cast<char>(height >> (24 - 8 * byte));
+  }
+  uint32_t crc = UINT32_MAX;
+  for (int at = 12; at < 29; ++at) {
+    crc ^= static_cast<uint8_t>(header[at]);
+    for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xedb88320u : 0);
+  }
+  crc = ~crc;
+  for (int byte = 0; byte < 4; ++byte)
+    header[29 + byte] = static_cast<char>(crc >> (24 - 8 * byte));
+  return header;
+}
+
 TEST_P(EveryTemplate, SurvivesHostileContent) {
   const auto everyText = [](const std::string& value) {
     return fmt::format(
@@ -168,24 +238,48 @@ TEST_P(EveryTemplate, SurvivesHostileContent) {
         "UPDATE ExerciseAnswers SET Answer = {0}, MatchingAnswer = {0}, Explanation = {0}",
         value);
   };
+  const auto everyPicture = [](const std::string& path) {
+    return fmt::format(
+        "UPDATE ExerciseQuestions SET ImagePath = '{0}';"
+        "UPDATE ExerciseAnswers SET ImagePath = '{0}', MatchingImagePath = '{0}'",
+        path);
+  };
   const auto count = [](int to) {
     return fmt::format(
         "WITH RECURSIVE n(i) AS (VALUES (1) UNION SELECT i + 1 FROM n WHERE i < {}) ", to);
   };
-  std::ofstream(dataFolder / "damaged.png")
-      << engine::ReadFile(dataFolder / "pictures/owl.png")->substr(0, 200);
+  const std::string owl = engine::ReadFile(dataFolder / "pictures/owl.png").value();
+  std::ofstream(dataFolder / "damaged.png") << owl.substr(0, 200);
+  std::ofstream(dataFolder / "absurd.png") << PictureHeader(owl, 100'000, 100'000);
+  std::ofstream(dataFolder / "wide.png") << PictureHeader(owl, 8000, 1);
+  engine::SavePng({2048, 1536, std::vector<uint32_t>(2048 * 1536, 0xff3080c0)},
+                  dataFolder / "photo.png");
+  std::ofstream(dataFolder / "heavy.png") << owl;
+  std::filesystem::resize_file(dataFolder / "heavy.png", 80 << 20);
   const auto original = engine::ReadFile(databaseFile).value();
 
   for (const std::string& script : {
-           everyText("NULL") + ", CorrectAnswer = NULL, CorrectOrder = NULL",
+           everyText("NULL") + ", CorrectAnswer = NULL, CorrectOrder = NULL, ImagePath = NULL, "
+                               "MatchingImagePath = NULL",
            everyText("3.5") + ", CorrectOrder = 'first', ImagePath = 7",
+           everyText("x'00ff0041'") +
+               ", CorrectAnswer = iif(Id % 2, 2147483648, -7), CorrectOrder = iif(Id % 2, "
+               "9223372036854775807, -2147483648), MatchingImagePath = zeroblob(3)",
            everyText("replace(hex(zeroblob(500)), '00', 'long word ')"),
+           everyText("replace(hex(zeroblob(2500)), '00', 'wo')"),
            everyText("'<b>{0} %s</link> 5 < 7'"),
+           everyText(
+               "'a' || char(10, 9, 13, 8, 8203, 8238, 65279, 0x1F431, 0x200D, 0x1F464) || 'b'"),
            everyText("'یہ ایک cat ہے'"),
            everyText("CAST(x'61ff00c3e29820f0' AS TEXT)"),
-           std::string("UPDATE ExerciseQuestions SET ImagePath = '/missing.png';"
-                       "UPDATE ExerciseAnswers SET ImagePath = '/damaged.png', MatchingImagePath = "
-                       "'/../x'"),
+           everyPicture("/missing.png"),
+           everyPicture("/damaged.png"),
+           everyPicture("/absurd.png"),
+           everyPicture("/wide.png"),
+           everyPicture("/photo.png"),
+           everyPicture("/heavy.png"),
+           everyPicture("/pictures"),
+           everyPicture("/../x"),
            std::string("DELETE FROM ExerciseAnswers"),
            count(50) + "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, MatchingAnswer, "
                        "CorrectAnswer)"

@@ -47,5 +47,42 @@ TEST_F(Storage, AKillAtAnyMomentLeavesAWholeFile) {
   }
 }
 
+// Killed while it saves one count after another, the store still holds what was saved before.
+TEST_F(Storage, AKillDuringASaveLosesNoPreferenceSavedBefore) {
+  const auto file = folder / "preferences.json";
+  Random random(1);
+  for (int round = 0; round < 20; ++round) {
+    std::filesystem::remove(file);
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const pid_t saver = fork();
+    if (saver == 0) {
+      close(report[0]);
+      Preferences preferences(file);
+      preferences.SetString("name", std::string(50'000, 'n'));
+      for (int count = 0;; ++count) {
+        preferences.SetInt("count", count);
+        preferences.Save();
+        if (write(report[1], &count, sizeof count) != sizeof count) _exit(0);
+      }
+    }
+    close(report[1]);
+    usleep(random.Int(0, 200'000));
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    int saved = -1;
+    for (int count; read(report[0], &count, sizeof count) == sizeof count;) saved = count;
+    close(report[0]);
+    if (saved < 0) continue;
+
+    bool damaged = false;
+    const LogCapture capture([&](LogLevel, std::string_view) { damaged = true; });
+    const Preferences read(file);
+    EXPECT_FALSE(damaged);
+    EXPECT_EQ(read.GetString("name").size(), 50'000u);
+    EXPECT_THAT(read.GetInt("count", -1), AnyOf(saved, saved + 1));
+  }
+}
+
 }  // namespace
 }  // namespace testing

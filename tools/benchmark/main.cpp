@@ -1,5 +1,7 @@
 // The player with a stopwatch: scripts/benchmark runs it on each scene. It prints "shown" at the
 // activity's first picture, and then one line of figures.
+#include <malloc.h>
+
 #include <fstream>
 
 #include "player/player.h"
@@ -20,6 +22,13 @@ double Mebibytes(std::string_view field) {
   }
   status >> kibibytes;
   return kibibytes / 1024;
+}
+
+/// What the program holds on the heap. Unlike the resident size, it does not count the pages that
+/// the allocator keeps back for later, so it grows only when something is kept.
+double HeapMebibytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 /// Presses a control, the play button if there is one, and never one that leaves the game.
@@ -79,9 +88,9 @@ int main(int argc, char** argv) {
 
   const auto reload = [&](int times) {
     for (; times > 0; --times) player.app().ReloadScene(), run(2);
-    return Mebibytes("VmRSS:");
+    return HeapMebibytes();
   };
   const double settled = reload(20);
-  fmt::print("{:.2f} {:.2f} {:.1f} {:.1f} {:.0f} {:.1f}\n", work[work.size() / 2],
+  fmt::print("{:.2f} {:.2f} {:.1f} {:.1f} {:.0f} {:.2f}\n", work[work.size() / 2],
              work[work.size() * 99 / 100], rate, idlePercent, peak, reload(200) - settled);
 }

@@ -1,4 +1,6 @@
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -185,6 +187,50 @@ TEST_F(RamadanCalendar, AFullDiskLeavesTheOldFileAndTheDayUnfilled) {
   EXPECT_EQ(Logged("Could not save"), 1);
   EXPECT_EQ(File(), CalendarText(30, some));
   EXPECT_EQ(All("Done").size(), 1u);
+}
+
+// The player is killed at random moments while it fills one day after another; every day that it
+// had finished before must still be in a whole file.
+TEST_F(RamadanCalendar, AKillAtAnyMomentLosesNoDayFilledBefore) {
+  today = std::chrono::year(2027) / 3 / 8;  // No badge covers the calendar.
+  engine::Random random(1);
+  for (int round = 0; round < 10; ++round) {
+    std::filesystem::remove(folder / "Player.txt");
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const pid_t player = fork();
+    if (player == 0) {
+      close(report[0]);
+      try {
+        Start();
+        for (char day = 1; day < 30; ++day) {
+          Open(day);
+          Answer(others);
+          if (write(report[1], &day, 1) != 1) break;
+          Close();
+        }
+      } catch (...) {  // The parent finds what was saved.
+      }
+      _exit(0);
+    }
+    close(report[1]);
+    usleep(random.Int(0, 2500'000));  // Filling every day takes about two seconds.
+    kill(player, SIGKILL);
+    waitpid(player, nullptr, 0);
+    std::string finished;
+    for (char day; read(report[0], &day, 1) == 1;) finished += day;
+    close(report[0]);
+
+    SCOPED_TRACE(fmt::format("killed after {} days", finished.size()));
+    if (finished.empty() && !std::filesystem::exists(folder / "Player.txt")) continue;
+    const auto found = RamadanUserData::FromText(File());
+    ASSERT_TRUE(found.has_value()) << File();
+    for (const char day : finished) {
+      const auto& record = found->ramadanUserDataList.at(day - 1);
+      EXPECT_TRUE(record.IsFilled) << "day " << int{day};
+      EXPECT_EQ(record.Fasting, others[0]);
+    }
+  }
 }
 
 TEST_F(RamadanCalendar, MutatedFilesAreUsedOrKeptAside) {
