@@ -19,6 +19,13 @@ bool StoredSwitch::Flip() const {
   return IsOn();
 }
 
+void ShowOnOff(const Slider& slider, bool on, Align onAlign) {
+  const Ref<Label> label = slider.object->Child<Label>("Fill Area/OnOffTxt");
+  label->text = on ? "ON" : "OFF";
+  label->align = on ? onAlign : Align::right;
+  label->verticalAlign = VerticalAlign::middle;
+}
+
 StoredSwitch StoredSoundSwitches::Background(std::string key) const {
   return {std::move(key), audioSource->object->Child<AudioSource>("BackgroundSound")};
 }

@@ -18,6 +18,10 @@ struct StoredSwitch {
   bool Flip() const;
 };
 
+/// Writes "ON" or "OFF" on a switch's caption, "Fill Area/OnOffTxt" under the slider, so that it
+/// clears the knob at the other end: "OFF" to the right, "ON" as the activity places it.
+void ShowOnOff(const Slider& slider, bool on, Align onAlign);
+
 /// For a manager that plays on audio sources of its own, and keeps their switches under the keys
 /// "sound" and "music"; goes with the "own-audio" prefab. Activities differ in which key goes with
 /// which source, so each names it: `Effects("sound").Flip()`.

@@ -16,11 +16,13 @@ void TuneMotor(Native& joint, const MotorJoint& motor) {
 
 REGISTER(HingeJoint);
 REGISTER(WheelJoint);
+REGISTER(FrictionJoint);
 
 Joint::~Joint() { Release(); }
 
 void Joint::Validate() const {
   Require(object->Get<Rigidbody>() != connectedBody, "a joint needs two different bodies");
+  Require(breakForce >= 0, "a break force cannot be negative");
 }
 
 void Joint::Awake() { app().physics.GetWorld().joints.emplace_back(this); }
@@ -42,6 +44,13 @@ void Joint::Sync() {
 void Joint::Release() {
   if (joint_) joint_->GetBodyA()->GetWorld()->DestroyJoint(joint_);
   joint_ = nullptr;
+}
+
+void Joint::BreakIfStrained(float seconds) {
+  if (!joint_ || !std::isfinite(breakForce) || seconds <= 0) return;
+  if (joint_->GetReactionForce(1 / seconds).Length() <= breakForce) return;
+  Release();
+  Remove();
 }
 
 b2Joint* HingeJoint::Create(b2World& world, b2Body& own, b2Body& other, Vec2 at) const {
@@ -69,5 +78,18 @@ b2Joint* WheelJoint::Create(b2World& world, b2Body& own, b2Body& other, Vec2 at)
 }
 
 void WheelJoint::Tune(b2Joint& joint) { TuneMotor(static_cast<b2WheelJoint&>(joint), *this); }
+
+b2Joint* FrictionJoint::Create(b2World& world, b2Body& own, b2Body& other, Vec2 at) const {
+  b2FrictionJointDef definition;
+  definition.Initialize(&own, &other, ToNative(at));
+  definition.collideConnected = enableCollision;
+  return world.CreateJoint(&definition);
+}
+
+void FrictionJoint::Tune(b2Joint& joint) {
+  auto& friction = static_cast<b2FrictionJoint&>(joint);
+  friction.SetMaxForce(std::max(0.f, maxForce));
+  friction.SetMaxTorque(std::max(0.f, maxTorque));
+}
 
 }  // namespace engine

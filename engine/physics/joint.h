@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/physics/body.h"
 
 class b2Joint;
@@ -16,9 +18,11 @@ class Joint : public Component {
   Ref<Rigidbody> connectedBody;
   Vec2 anchor{0};  ///< In this object's space.
   bool enableCollision = false;
+  /// Pulled harder than this, in newtons, the joint lets go for good: it leaves its object.
+  float breakForce = std::numeric_limits<float>::infinity();
 
   void Declare(Members& members) override {
-    OPTIONAL_FIELDS(connectedBody, anchor, enableCollision);
+    OPTIONAL_FIELDS(connectedBody, anchor, enableCollision, breakForce);
   }
   void Validate() const override;
 
@@ -36,6 +40,8 @@ class Joint : public Component {
 
   void Sync();
   void Release();
+  /// After a step of that length.
+  void BreakIfStrained(float seconds);
 
   b2Joint* joint_ = nullptr;
   Vec2 builtAnchor_{0};
@@ -76,6 +82,22 @@ class WheelJoint final : public MotorJoint {
   void Declare(Members& members) override {
     MotorJoint::Declare(members);
     OPTIONAL_FIELDS(frequency, dampingRatio);
+  }
+
+ protected:
+  b2Joint* Create(b2World& world, b2Body& own, b2Body& other, Vec2 at) const override;
+  void Tune(b2Joint& joint) override;
+};
+
+/// Slows the connected body's sliding and turning relative to this one, up to a greatest force and
+/// torque; a top-down world's stand-in for friction with the ground.
+class FrictionJoint final : public Joint {
+ public:
+  float maxForce = 1, maxTorque = 1;
+
+  void Declare(Members& members) override {
+    Joint::Declare(members);
+    OPTIONAL_FIELDS(maxForce, maxTorque);
   }
 
  protected:

@@ -57,6 +57,9 @@ void Physics::World::Step(float seconds) {
   native.Step(seconds, 10, 4);
   // In the order they woke, which is parents first: moving one carries its children along.
   for (const auto& body : bodies) body->Show(1);
+  for (const auto& joint : joints) {
+    if (joint) joint->BreakIfStrained(seconds);
+  }
 
   // A bounce can begin and end inside one step, and still counts.
   Touches now = std::exchange(begun, {});
@@ -114,16 +117,20 @@ Physics::~Physics() = default;
 
 void Physics::IgnoreLayers(int a, int b) { world_->ignoredLayers.insert(std::minmax(a, b)); }
 
-std::vector<RayHit> Physics::RaycastAll(Vec2 from, Vec2 direction, float distance) {
+std::vector<RayHit> Physics::RaycastAll(Vec2 from, Vec2 direction, float distance,
+                                        uint32_t layerMask) {
   struct Collector final : b2RayCastCallback {
+    explicit Collector(uint32_t mask) : mask(mask) {}
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                         float) override {
       Collider& collider = ColliderOf(fixture);
+      if (!InLayers(collider.object->layer, mask)) return -1;
       hits.push_back({&collider, collider.object, FromNative(point), FromNative(normal), 0});
       return 1;
     }
+    uint32_t mask;
     std::vector<RayHit> hits;
-  } collector;
+  } collector(layerMask);
 
   const Vec2 to = from + Normalized(direction) * std::min(distance, kUnlimited);
   if (!(glm::distance(from, to) > 1e-6f)) return {};
@@ -134,8 +141,9 @@ std::vector<RayHit> Physics::RaycastAll(Vec2 from, Vec2 direction, float distanc
   return std::move(collector.hits);
 }
 
-std::optional<RayHit> Physics::Raycast(Vec2 from, Vec2 direction, float distance) {
-  const auto hits = RaycastAll(from, direction, distance);
+std::optional<RayHit> Physics::Raycast(Vec2 from, Vec2 direction, float distance,
+                                       uint32_t layerMask) {
+  const auto hits = RaycastAll(from, direction, distance, layerMask);
   return hits.empty() ? std::nullopt : std::optional(hits.front());
 }
 

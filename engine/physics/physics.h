@@ -30,6 +30,11 @@ class ContactListener {
   ~ContactListener() = default;
 };
 
+/// Whether a layer mask, in which bit n stands for layer n, takes in that layer.
+constexpr bool InLayers(int layer, uint32_t mask) {
+  return layer >= 0 && layer < 32 && (mask >> layer & 1) != 0;
+}
+
 struct RayHit {
   Ref<Collider> collider;
   Ref<Object> object;
@@ -42,6 +47,7 @@ class Physics {
  public:
   static constexpr Vec2 kEarthGravity{0, -9.81f};
   static constexpr float kUnlimited = 1e4f;
+  static constexpr uint32_t kAllLayers = ~0u;
 
   Physics();
   ~Physics();
@@ -50,9 +56,12 @@ class Physics {
   /// Makes objects of these two layers pass through each other, until the scene ends.
   void IgnoreLayers(int a, int b);
 
-  /// Nearest first. Triggers are hit too; a collider that the ray starts inside is not.
-  std::vector<RayHit> RaycastAll(Vec2 from, Vec2 direction, float distance = kUnlimited);
-  std::optional<RayHit> Raycast(Vec2 from, Vec2 direction, float distance = kUnlimited);
+  /// Nearest first. Triggers are hit too; a collider that the ray starts inside is not. Only
+  /// colliders on the layers of `layerMask` are hit: bit n stands for layer n.
+  std::vector<RayHit> RaycastAll(Vec2 from, Vec2 direction, float distance = kUnlimited,
+                                 uint32_t layerMask = kAllLayers);
+  std::optional<RayHit> Raycast(Vec2 from, Vec2 direction, float distance = kUnlimited,
+                                uint32_t layerMask = kAllLayers);
   /// The colliders that cover a point, oldest first.
   std::vector<Ref<Collider>> OverlapPoint(Vec2 point);
 

@@ -116,5 +116,54 @@ TEST_F(PhysicsWorld, JointsHoldAndMotorsTurnInDegreesASecond) {
   Wait(0.5f);
 }
 
+TEST_F(PhysicsWorld, RaysSeeOnlyTheLayersOfTheirMask) {
+  const auto layers = [&](uint32_t mask) {
+    std::vector<std::string> names;
+    for (const RayHit& hit : app().physics.RaycastAll({0, 9}, {0, -1}, 20, mask))
+      names.push_back(hit.object->name);
+    return names;
+  };
+  EXPECT_THAT(layers(Physics::kAllLayers), ElementsAre("Ball", "Coin", "Ghost", "Ground"));
+  EXPECT_THAT(layers(1u << 9), ElementsAre("Ghost"));
+  EXPECT_THAT(layers(~(1u << 9)), ElementsAre("Ball", "Coin", "Ground"));
+  EXPECT_THAT(layers(0), IsEmpty());
+  EXPECT_FALSE(app().physics.Raycast({0, 9}, {0, -1}, 20, 1u << 3));
+}
+
+TEST_F(PhysicsWorld, AFrictionJointHoldsBackUntilItIsPulledTooHard) {
+  LaunchSource(R"(
+objects:
+  - {name: Settings, PhysicsSettings: {gravity: [0, 0]}}
+  - name: Puck
+    Rigidbody: {}
+    CircleCollider: {}
+    FrictionJoint: {maxForce: 2, maxTorque: 0}
+  - name: Tethered
+    at: [0, 5]
+    Rigidbody: {}
+    CircleCollider: {}
+    FrictionJoint: {maxForce: 100, breakForce: 30}
+)");
+  const auto puck = app().scene.Root()->Child("Puck")->Get<Rigidbody>();
+  puck->SetVelocity({4, 0});
+  Wait(1);
+  // A force of 2 on a mass of 1 takes 2 m/s off in a second.
+  EXPECT_NEAR(puck->Velocity().x, 2, 0.1f);
+  Wait(1.5f);
+  EXPECT_NEAR(puck->Velocity().x, 0, 0.01f);
+
+  const auto tethered = app().scene.Root()->Child("Tethered");
+  tethered->Get<Rigidbody>()->AddForce({20, 0});
+  Wait(0.1f);
+  EXPECT_TRUE(tethered->Find<FrictionJoint>());
+  EXPECT_NEAR(tethered->Position().x, 0, 0.01f);
+  for (int step = 0; step < 10; ++step) {
+    tethered->Get<Rigidbody>()->AddForce({60, 0});
+    Wait(0.02f);
+  }
+  EXPECT_FALSE(tethered->Find<FrictionJoint>());
+  EXPECT_GT(tethered->Get<Rigidbody>()->Velocity().x, 1);
+}
+
 }  // namespace
 }  // namespace testing

@@ -47,7 +47,14 @@ int main(int argc, char** argv) {
   const auto run = [&](int frames) {
     while (frames-- > 0) player.Frame();
   };
-  while (player.app().scene.Name() == "start") run(1);
+  // The launch bridge stays in the start scene when there is nothing to open.
+  for (int frame = 0; player.app().scene.Name() == "start"; ++frame) {
+    if (frame == 10 * kFramesPerSecond) {
+      std::fputs("The scene never opened.\n", stderr);
+      return 1;
+    }
+    run(1);
+  }
   run(1);
   std::puts("shown");
   std::fflush(stdout);

@@ -34,6 +34,19 @@ TEST_F(Packing, AFaultIsReportedWithItsFileAndLine) {
   }
 }
 
+TEST_F(Packing, ComponentsMayAlsoBeListedByType) {
+  LaunchSource(R"(
+objects:
+  - name: A
+    size: 100
+    components: [{type: Label, fields: {text: listed}}]
+    Image: {}
+)");
+  const auto a = app().scene.Find("A");
+  EXPECT_EQ(a->Get<engine::Label>()->text, "listed");
+  EXPECT_TRUE(a->Find<engine::Image>());
+}
+
 TEST_F(Packing, SpokenLinesWaitForTheirCuesAndMayNotOverlap) {
   const auto say = [&](const std::string& script) {
     std::filesystem::create_directories(folder / "test/sounds");

@@ -17,9 +17,11 @@ using nlohmann::json;
 using Kind = Node::Kind;
 
 /// Gathers an object's capitalised keys, which are its components, into the list the player reads.
-/// "Type#2" is a second component of a type.
+/// "Type#2" is a second component of a type. A type whose name is not capitalised is listed under
+/// `components` as `{type: name, fields: {...}}`, and the others join it.
 void ListComponents(Node& object) {
-  Node components{Kind::list, {}, {}, {}, object.where};
+  Node components = object.Take("components");
+  if (components.Is(Kind::null)) components = {Kind::list, {}, {}, {}, object.where};
   for (const std::string& key : std::vector(object.keys)) {
     if (key.empty() || !std::isupper(key.front())) continue;
     Node fields = object.Take(key);

@@ -359,26 +359,15 @@ Ref<Button> FractionActivity::CheckButton() const {
 
 // --- The two switches. The "music" one silences every effect, the "sound" one the tune.
 
-namespace {
-
-void ShowOnOff(const Slider& slider, bool on) {
-  const Ref<Label> label = slider.object->Child<Label>("Fill Area/OnOffTxt");
-  label->text = on ? "ON" : "OFF";
-  label->align = on ? Align::center : Align::right;
-  label->verticalAlign = VerticalAlign::middle;
-}
-
-}  // namespace
-
 void FractionActivity::SwitchMusicState() {
   const bool on = musicSlider->GetValue() > 0;
-  ShowOnOff(*musicSlider, on);
+  ShowOnOff(*musicSlider, on, Align::center);
   Effects("music").Set(on);
 }
 
 void FractionActivity::SwitchSoundState() {
   const bool on = soundSlider->GetValue() > 0;
-  ShowOnOff(*soundSlider, on);
+  ShowOnOff(*soundSlider, on, Align::center);
   Background("sound").Set(on);
 }
 

@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "activities/physics/fractions/equivalence.h"
+#include "activities/physics/fractions/tile_drag.h"
 #include "engine/storage/files.h"
 #include "tools/testing/playthrough.h"
 
@@ -255,6 +256,37 @@ TEST_F(Fractions, HoweverFastItIsPressedAGameIsBuiltOnceAndWonOnce) {
   EXPECT_EQ(Panel().size(), 9u);
 }
 
+TEST_F(Fractions, EachEffectComesInItsTime) {
+  Launch("fractions");
+  SwitchEffectsOn();
+  Launch("fractions");
+  Wait(0.3f);
+  EXPECT_EQ(Heard("sparkle"), 1);
+  Tap("PlayBtn");
+  EXPECT_EQ(Heard("click"), 1);
+  EXPECT_EQ(Heard("select"), 0);
+  WaitFor("Back");
+  EXPECT_EQ(Heard("select"), 1);
+  Tap("Back");
+  Wait(0.45f);
+  EXPECT_EQ(Heard("pop"), 0) << "the first tile comes after half a second";
+  Wait(1);
+  EXPECT_EQ(Heard("pop"), 9);
+  EXPECT_EQ(Heard("spring"), kMoons) << "the moons bounce when every tile is in";
+
+  // A tile pops when tapped; a moon springs, shakes, and comes back to rest.
+  TapAt(Panel().at(0).second.box.Center());
+  EXPECT_EQ(Heard("pop"), 10);
+  const auto moon = [&] { return One("Moon2/Planet").box.Center(); };
+  const Vec2 rest = moon();
+  TapAt(rest);
+  EXPECT_EQ(Heard("spring"), kMoons + 1);
+  WaitUntil([&] { return moon() != rest; }, 1);
+  Wait(6);
+  EXPECT_NEAR(moon().x, rest.x, 0.01f);
+  EXPECT_NEAR(moon().y, rest.y, 0.01f);
+}
+
 TEST_F(Fractions, EachSwitchSaysWhatItSilences) {
   Launch("fractions");
   Wait(1);
@@ -271,8 +303,13 @@ TEST_F(Fractions, EachSwitchSaysWhatItSilences) {
 
   Tap("SettingsBtn");
   const auto slider = One("MusicSlider").box;
+  const auto align = [&] {
+    return One("MusicSlider/Fill Area/OnOffTxt").object->Get<engine::Label>()->align;
+  };
+  EXPECT_EQ(align(), engine::Align::right);
   TapAt({slider.max.x - 10, slider.Center().y});
   EXPECT_EQ(Text("MusicSlider/Fill Area/OnOffTxt"), "ON");
+  EXPECT_EQ(align(), engine::Align::center);
   EXPECT_EQ(app().prefs.GetInt("music"), 1);
   EXPECT_EQ(Heard("music/moonlight"), 0);
   Tap("CloseBtn");
@@ -293,6 +330,19 @@ TEST_F(Fractions, EachSwitchSaysWhatItSilences) {
   Tap("SettingsBtn");
   EXPECT_EQ(Text("MusicSlider/Fill Area/OnOffTxt"), "OFF");
   EXPECT_EQ(Text("SoundSlider/Fill Area/OnOffTxt"), "ON");
+}
+
+TEST_F(Fractions, ATileListsWhatLiesUnderTheFinger) {
+  Begin();
+  TapAt(Slots(0).at(0).box.Center());
+  app().scene.Find("FractionAnswerBox(Clone)")->Get<activities::DragMeOld>()->Dropp();
+  const auto& log = driver->report.log;
+  const auto slot = std::ranges::find(log, "Hit Container");
+  const auto background = std::ranges::find(log, "Hit Background");
+  ASSERT_NE(slot, log.end());
+  ASSERT_NE(background, log.end());
+  EXPECT_LT(slot, background) << "the slot lies in front";
+  EXPECT_EQ(Logged("Hit AnswersContainer"), 0);
 }
 
 TEST_F(Fractions, RandomPlayNeverLosesOrStrandsATile) {
@@ -331,9 +381,14 @@ struct EditedFractions : Fractions {
       project = project.parent_path();
     const auto own = project / "activities/physics/fractions";
     std::filesystem::create_directories(folder / "test");
-    for (const char* shared : {"art", "sounds"}) {
-      std::filesystem::copy(own / shared, folder / "test" / shared,
-                            std::filesystem::copy_options::recursive);
+    // The group's prefabs and art as well, which the scene finds beside its own.
+    for (const auto& from : {own.parent_path(), own}) {
+      for (const char* shared : {"art", "sounds", "prefabs"}) {
+        if (!exists(from / shared)) continue;
+        std::filesystem::copy(from / shared, folder / "test" / shared,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+      }
     }
     scene = engine::ReadFile(own / "scene.yaml").value();
   }

@@ -20,6 +20,11 @@ void DragMeOld::Released() {
   objectDropped(object, parent);
 }
 
+void DragMeOld::Dropp() const {
+  for (const Ref<Object>& hit : app().stage.RaycastAll(app().input.Position()))
+    Log("Hit {}", hit->name);
+}
+
 REGISTER(DragMeOld);
 REGISTER(DropOld);
 

@@ -24,6 +24,9 @@ class DragMeOld final : public DragSource {
   /// (droppedObject, droppingContainer): the slot it entered, or the panel it went back to.
   static inline Event<Ref<Object>, Ref<Object>> objectDropped;
 
+  /// Lists in the log what lies under the finger, front-most first: a help in laying out a scene.
+  void Dropp() const;
+
  private:
   Ref<Object>& DraggingIcon() const override { return m_DraggingIcon; }
   void Released() override;

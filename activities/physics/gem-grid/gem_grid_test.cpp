@@ -237,7 +237,9 @@ TEST_F(GemGrid, PlaysALevelFromMenuToResultsAndOnToTheNext) {
 
 TEST_F(GemGrid, KeepsALevelLeftDuringItsCelebration) {
   Begin(1);
-  FinishLevel();
+  for (int question = 1; question < 5; ++question) AnswerOne(question % 2 ? 3 : 2);
+  Answer();
+  Wait(0.2f);  // Leaves while the last right answer is still turning, before its gems burst.
   driver->Back();
   ASSERT_TRUE(driver->Quit());
   Launch("gem-grid");
@@ -341,6 +343,25 @@ TEST_F(GemGrid, LeavingTheLastLevelByNextLeavesNoBoardBehind) {
   WaitFor("ResultCard", 3);
 }
 
+// The finish card of the last level takes a while to say "GOOD JOB!"; a child who leaves it
+// sooner for another level must still be able to play that level.
+TEST_F(GemGrid, ALevelChosenWhileTheLastCardStillShowsCanBePlayed) {
+  Launch("gem-grid");
+  app().prefs.SetInt("level", 9);
+  Tap("PlayBtn");
+  Tap("Level10");
+  ClosePopup();
+  FinishLevel();
+  WaitUntil([&] { return CanPress("PlayAgain") && One("ResultCard").box.Size().x > 300; }, 2);
+  ASSERT_NE(Text("ResultCard/UpperTxt"), "GOOD JOB!");
+  Tap("PlayAgain");
+  Tap("Level3");
+  ClosePopup();
+  AnswerOne();
+  EXPECT_EQ(GemsOnBoard(), 24);
+  AnswerOne(3);
+}
+
 TEST_F(GemGrid, FastFingersDecideEachStepOnce) {
   Begin(1);
   Swipe(Run(2));
@@ -370,6 +391,53 @@ TEST_F(GemGrid, FastFingersDecideEachStepOnce) {
   Monkey(200);
 }
 
+// Random swipes over any gems, taps on the board and the answers, at any pace: afterwards the
+// child can still get on with the level.
+TEST_F(GemGrid, RandomFingersNeverStrandTheChild) {
+  for (const int seed : {1, 2, 3, 4}) {
+    Begin(1);
+    engine::Random random(seed);
+    for (int step = 0; step < 120; ++step) {
+      const auto gems = All("GemTile(Clone)");
+      switch (random.Int(0, 5)) {
+        case 0:
+          if (gems.size() > 4) {
+            std::vector<Seen> run;
+            for (int i = random.Int(1, 5); i > 0; --i) run.push_back(random.Pick(gems));
+            Swipe(run);
+          }
+          break;
+        case 1:
+          if (gems.size() > 4) Swipe(Run(random.Int(1, 8)));
+          break;
+        case 2:
+          for (const Seen& answer : All("AnswerTxt")) {
+            if (random.Int(0, 2) == 0) TapAt(answer.box.Center());
+          }
+          break;
+        case 3:
+          // Anywhere but the corners that leave the game.
+          TapAt({random.Float(130, 1150), random.Float(130, 720)});
+          break;
+        default:
+          Wait(random.Float(0, 0.6f));
+      }
+    }
+    Wait(3);
+    if (Sees("QuestionsAnswers")) {
+      Tap(AnswerThat(true));
+      Wait(3.1f);
+    }
+    if (Sees("ResultCard")) {
+      Wait(2);
+      Tap("NextLevel");
+      ClosePopup();
+    }
+    ASSERT_NO_THROW(AnswerOne()) << "seed " << seed;
+    EXPECT_EQ(GemsOnBoard(), 24) << "seed " << seed;
+  }
+}
+
 std::string Replaced(std::string text, std::string_view from, std::string_view to) {
   return text.replace(text.find(from), from.size(), to);
 }
@@ -390,6 +458,26 @@ TEST_F(GemGrid, RefusesValuesThatCannotBePlayed) {
                 ThrowsMessage<std::exception>(HasSubstr(complaint)))
         << to;
   }
+}
+
+// A number whose digits hold another number's is still another number: 10 then 1 is no run.
+TEST_F(GemGrid, GemsWhoseNumbersShareDigitsAreNoRun) {
+  LaunchSource(
+      Replaced(OwnScene(), "levelsRanges: [[1, 2], [1, 3]", "levelsRanges: [[1, 2], [1, 10]"));
+  Tap("PlayBtn");
+  Tap("Level1");
+  ClosePopup();
+  const auto tens = GemsShowing("10"), ones = GemsShowing("1");
+  ASSERT_FALSE(ones.empty());
+  for (const bool tenFirst : {true, false}) {
+    Swipe(tenFirst ? std::vector{tens[0], ones[0]} : std::vector{ones[0], tens[0]});
+    Wait(0.8f);
+    EXPECT_FALSE(Sees("QuestionsAnswers")) << (tenFirst ? "10 then 1" : "1 then 10");
+    EXPECT_EQ(GemsOnBoard(), 24);
+  }
+  Swipe({tens[0], tens[1]});
+  Wait(0.8f);
+  EXPECT_EQ(Product(), 20);
 }
 
 TEST_F(GemGrid, ABoardTooSmallForItsShareHasNoTopNumber) {

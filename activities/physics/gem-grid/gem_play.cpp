@@ -207,6 +207,9 @@ Routine Quorrin::CorrectOrWrongAnswer(Ref<Object> button) {
     button->Get<Image>()->color = kPureGreen;
     button->SetAngle(0);  // So that a button right twice turns twice.
     tween::Rotate(button, {0, 0, 360}, 0.5f, tween::Turn::whole);
+    // The level ends with its last right answer: kept now, so that leaving during the bursts and
+    // the celebration that follow loses nothing.
+    if (questionNo >= totalQuestions) KeepFinishedLevel();
     co_await Seconds(1.5f);
     EffectsWhenAnswerIsCorrect();
     StartRoutine(JumpToNextQuestion());

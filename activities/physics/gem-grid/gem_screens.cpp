@@ -211,15 +211,17 @@ Routine Quorrin::InstructionpopupLevel() {
 
 // --- The end of a level.
 
+void Quorrin::KeepFinishedLevel() {
+  if (levelNo < StoredLevel()) return;
+  numberForSavingLevels = levelNo;
+  app().prefs.SetInt("level", numberForSavingLevels);
+}
+
 void Quorrin::Results() {
   resultsOpen_ = true;
-  // Kept at once, so that leaving during the celebration loses nothing.
-  if (levelNo >= StoredLevel()) {
-    numberForSavingLevels = levelNo;
-    app().prefs.SetInt("level", numberForSavingLevels);
-  }
+  KeepFinishedLevel();
   WinningSound();
-  StartRoutine(ResultsAnimations());
+  resultsTask_ = StartRoutine(ResultsAnimations());
 }
 
 Routine Quorrin::ResultsAnimations() {
@@ -258,6 +260,7 @@ Routine Quorrin::CloseResults() {
 
 void Quorrin::GoToNextLevel() {
   if (!std::exchange(resultsOpen_, false)) return;
+  if (resultsTask_) resultsTask_->Stop();  // Or its end would close the next board to the finger.
   if (levelNo != 10) {
     ResetPlay();
     Log("{}", gemsContainer->ChildCount());
@@ -287,6 +290,7 @@ Routine Quorrin::BackToScreen() {
 
 void Quorrin::PlayAgain() {
   if (!std::exchange(resultsOpen_, false)) return;
+  if (resultsTask_) resultsTask_->Stop();
   Log("{}", levelNo);
   StartRoutine(CloseResults());
   gamePlay->SetEnabled(false);

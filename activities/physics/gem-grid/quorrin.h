@@ -107,6 +107,8 @@ class Quorrin final : public Activity, public SoundSwitches {
   void GoToHome();
   void GamePlayAnimations();
   int StoredLevel() const;
+  /// Stores the level being played as finished, unless a later one already is.
+  void KeepFinishedLevel();
 
   void ButtonClick() { PlaySound(normalButtonAudioClip); }
   void PopupSound() { PlaySound(popUpAudioClip); }
@@ -119,7 +121,7 @@ class Quorrin final : public Activity, public SoundSwitches {
   int numberForSavingLevels = 0;
   /// Controls stay within reach while their panels leave, so each of these is taken once.
   bool resultsOpen_ = false, popupOpen_ = false, settingsOpen_ = false;
-  Ref<Task> popupTask_, settingsTask_;
+  Ref<Task> popupTask_, settingsTask_, resultsTask_;
 };
 
 }  // namespace activities::physics

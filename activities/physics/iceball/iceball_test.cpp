@@ -22,13 +22,15 @@ struct IceballGame : Playthrough {
     return project / "activities/physics/iceball";
   }
 
-  /// Puts the activity's own art, sounds and prefabs beside a changed scene.
+  /// Puts the art, sounds and prefabs of the activity and of its group beside a changed scene.
   static void CopyAssets(const std::filesystem::path& to) {
     std::filesystem::create_directories(to);
-    for (const char* own : {"art", "sounds", "prefabs"})
-      std::filesystem::copy(Folder() / own, to / own,
-                            std::filesystem::copy_options::recursive |
-                                std::filesystem::copy_options::overwrite_existing);
+    for (const auto& from : {Folder().parent_path(), Folder()})
+      for (const char* own : {"art", "sounds", "prefabs"})
+        if (exists(from / own))
+          std::filesystem::copy(from / own, to / own,
+                                std::filesystem::copy_options::recursive |
+                                    std::filesystem::copy_options::overwrite_existing);
   }
 
   std::string Source() const { return engine::ReadFile(Folder() / "scene.yaml").value(); }
@@ -118,8 +120,13 @@ TEST_F(IceballGame, PlaysFromTheMenuToTheEndAndAgain) {
   EXPECT_EQ(Heard("click"), 0);
   CheckScreen("settings");
   // The switch beside "Sounds" brings back the effects, the one beside "Music" the tune.
+  const auto align = [&] {
+    return One("MusicSlider/Fill Area/OnOffTxt").object->Get<engine::Label>()->align;
+  };
+  EXPECT_EQ(align(), engine::Align::right);
   TapAt(One("MusicSlider").box.Center() + Vec2(80, 0));
   EXPECT_EQ(Text("MusicSlider/Fill Area/OnOffTxt"), "ON");
+  EXPECT_EQ(align(), engine::Align::left) << "clear of the knob";
   EXPECT_EQ(app().prefs.GetInt("music"), 1);
   EXPECT_EQ(Heard("music/snowdrift"), 0);
   TapAt(One("SoundSlider").box.Center() + Vec2(80, 0));
@@ -251,6 +258,9 @@ TEST_F(IceballGame, AResetAsTheIcebergSinksStopsTheSinking) {
     EXPECT_NEAR(Find("Iceberg")->Position().y, -2.6f, 1e-4f) << late;
     EXPECT_EQ(Find("Iceberg")->Angle(), 0) << late;
     EXPECT_EQ(Cracks(), 0) << late;
+    // The bear is calm again, and upright.
+    EXPECT_EQ(One("Bear").sprite, "polar-bear") << late;
+    EXPECT_EQ(Find("Bear")->pose.rotation.z, 0) << late;
   }
   TapBall(true);
   EXPECT_EQ(Text("ScoreTxt"), "SCORE       1");

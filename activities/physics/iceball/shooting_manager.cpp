@@ -29,9 +29,7 @@ std::string ReplacePlaceholder(std::string text, std::string_view value) {
 bool SettleSwitch(const Ref<Slider>& slider) {
   slider->SetValue(slider->GetValue() >= 0.5f ? 1.f : 0.f);
   const bool on = slider->GetValue() > 0;
-  const Ref<Label> label = slider->object->Child<Label>("Fill Area/OnOffTxt");
-  label->text = on ? "ON" : "OFF";
-  label->align = on ? Align::left : Align::right;
+  ShowOnOff(*slider, on, Align::left);
   return on;
 }
 
@@ -289,7 +287,10 @@ void ShootingManager::Reset(bool isGameover) {
   ResetIceballs();
   ResetLives();
   ResetCracks();
-  bear->Get<Animator>()->SetEnabled(false);
+  // Switched off, an animator holds its pose: the bear would stay tilted.
+  const Ref<Animator> worry = bear->Get<Animator>();
+  worry->Reset();
+  worry->SetEnabled(false);
   bear->Get<Image>()->sprite = happyBear;
   iceberg->rotation = Vec3(0);
   iceberg->SetPosition(icebergPosition);
