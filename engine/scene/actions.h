@@ -12,7 +12,6 @@ namespace engine {
 class Actions {
  public:
   void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-  void RemoveListeners() { listeners_.clear(); }
   bool Empty() const { return bindings_.empty() && listeners_.empty(); }
   void operator()() const;
 

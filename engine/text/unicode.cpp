@@ -35,8 +35,4 @@ std::string ToUpper(std::string_view text) {
   return Take(g_utf8_strup(ValidUtf8(text).c_str(), -1));
 }
 
-std::string ToLower(std::string_view text) {
-  return Take(g_utf8_strdown(ValidUtf8(text).c_str(), -1));
-}
-
 }  // namespace engine

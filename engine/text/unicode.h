@@ -13,6 +13,5 @@ std::string ValidUtf8(std::string_view text);
 std::vector<std::string> SplitLetters(std::string_view text);
 
 std::string ToUpper(std::string_view text);
-std::string ToLower(std::string_view text);
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include "activities/common/flourish.h"
 #include "activities/math/common/graph_game.h"
 
 namespace activities {
@@ -126,7 +127,7 @@ class PlovikLineGraphy final : public GraphGame {
     const Ref<Object> inserter = dataContainer->Child(index);
     inserter->Get<Image>()->color = kWhite;
     inserter->Get<InputField>()->SetEnabled(true);
-    tween::Rotate(inserter, {0, 0, 360}, 0.3f, tween::Turn::whole);
+    FullTurn(inserter, 0.3f);
   }
 
   /// The text of the field that opened the keyboard last.

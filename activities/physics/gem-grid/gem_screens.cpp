@@ -1,21 +1,10 @@
+#include "activities/common/flourish.h"
 #include "activities/physics/gem-grid/quorrin.h"
 
 namespace activities::physics {
 namespace {
 
 constexpr Vec2 kPopupAway{0, 533};
-
-Tween& FullTurn(Ref<Object> object, Vec3 to, float duration) {
-  return tween::Rotate(object, to, duration, tween::Turn::whole);
-}
-
-Tween& Pulse(Ref<Object> object, float by, float duration, int vibrato = 1) {
-  return tween::PunchScale(object, Vec2(by), duration, vibrato, 1);
-}
-
-Tween& Wobble(Ref<Object> object, float duration) {
-  return tween::ShakeScale(object, duration, Vec2(1), 10, 90, true);
-}
 
 }  // namespace
 
@@ -81,13 +70,13 @@ void Quorrin::Start() {
 
 Routine Quorrin::MainMenuAnimation() {
   tween::Scale(gameLogo, 1, 1);
-  FullTurn(gameLogo, {0, 0, -720}, 1);
-  FullTurn(Layer2, {0, 0, -360}, 1);
+  FullTurn(gameLogo, 1, -2);
+  FullTurn(Layer2, 1, -1);
   co_await Seconds(0.6f);
   Pulse(gameLogo, 0.3f, 0.5f);
   co_await Seconds(0.5f);
-  FullTurn(Layer1, {0, 0, 360}, 1);
-  FullTurn(Layer2, {0, 0, 360}, 1);
+  FullTurn(Layer1, 1);
+  FullTurn(Layer2, 1);
   co_await Seconds(0.5f);
   isButtons = true;
   co_await Seconds(0.5f);
@@ -167,7 +156,7 @@ void Quorrin::LevelSelectionAnimations() {
 void Quorrin::GamePlayAnimations() {
   for (const auto& button : {gamePlayHome, gamePlayVesk}) {
     button->SetAngle(0);
-    FullTurn(button, {0, 0, 360}, 1);
+    FullTurn(button, 1);
   }
 }
 
@@ -241,7 +230,7 @@ Routine Quorrin::ResultsAnimations() {
   levelTxt->text = std::to_string(levelNo);
   const Ref<Object> card = resultPanel->Child(1);
   co_await Seconds(0.3f);
-  FullTurn(resultPanel->Child(0), {0, 0, 360}, 1);
+  FullTurn(resultPanel->Child(0), 1);
   tween::Scale(card, 1, 1);
   co_await Seconds(0.4f);
   Pulse(card, 0.15f, 0.5f);
@@ -263,7 +252,7 @@ Routine Quorrin::CloseResults() {
   const Ref<Object> card = resultPanel->Child(1);
   Pulse(card, 0.15f, 0.5f);
   co_await Seconds(0.4f);
-  FullTurn(resultPanel->Child(0), {0, 0, 360}, 1);
+  FullTurn(resultPanel->Child(0), 1);
   tween::Scale(card, 0, 1);
   co_await Seconds(0.3f);
   resultPanel->SetActive(false);

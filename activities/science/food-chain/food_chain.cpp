@@ -82,7 +82,7 @@ void FoodChain::PopImages(size_t from, size_t to) {
     const Ref<Object> tile = animalsTemplate->Clone(Strip());
     tile->Child<Image>("Picture")->sprite = animalsImages[i];
     tile->Child<Label>("Name")->text = animalsImages[i]->name;
-    Spin(tile, 0.4f);
+    FullTurn(tile, 0.4f);
   }
 }
 
@@ -90,7 +90,7 @@ void FoodChain::OpenSlots() {
   for (const std::string& name : kSteps[lesson.step].slots) {
     Slot(name)->Child(0)->SetActive(false);
     Slot(name)->Get<Image>()->raycastTarget = true;
-    if (lesson.step > 0) Swell(Slot(name), 0.5f, 1);
+    if (lesson.step > 0) Pulse(Slot(name), 0.5f, 1);
   }
 }
 
@@ -168,7 +168,7 @@ Routine FoodChain::PrefilledAnswer(Prefill prefill) {
   Fix(tile);
   co_await Feed(prefill.feeding);
 
-  Swell(tile, 0.5f, 0.5f);
+  Pulse(tile, 0.5f, 0.5f);
   lesson.noOfTries = 0;
   if (lesson.isDecided) {
     co_await Seconds(prefill.speechDelay);
@@ -213,7 +213,7 @@ Routine FoodChain::Decompose() {
     lesson.positions.push_back(slot->Position());
     tween::MoveAnchored(slot, {0, 0}, 1);
     co_await Seconds(0.5f);
-    Swell(figure, 0.5f, 0.5f);
+    Pulse(figure, 0.5f, 0.5f);
     PlaySound(dragAudioClip);
   }
   tween::ShakePosition(figure, 1, Vec2(10), 5, 10);

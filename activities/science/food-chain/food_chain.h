@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activities/common/flourish.h"
 #include "activities/common/sound_settings.h"
 #include "activities/science/food-chain/lesson.h"
 
@@ -109,14 +110,6 @@ class FoodChain final : public Activity, public SoundSwitches {
 /// Ends the routine, if it still runs.
 inline void Stop(const Ref<Task>& task) {
   if (task) task->Stop();
-}
-
-inline Tween& Swell(Ref<Object> object, float by, float duration, int vibrato = 1) {
-  return tween::PunchScale(object, Vec2(by), duration, vibrato, 1);
-}
-
-inline void Spin(Ref<Object> object, float duration) {
-  tween::Rotate(object, {0, 0, 360}, duration, tween::Turn::whole);
 }
 
 }  // namespace activities::food_chain

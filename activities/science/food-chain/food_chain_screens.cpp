@@ -10,7 +10,7 @@ void Write(const Ref<Object>& popup, const std::string& text) {
 }
 
 void ChangeText(const Ref<Object>& popup, const std::string& text) {
-  Swell(PanelOf(popup), 0.3f, 0.2f, 3);
+  Pulse(PanelOf(popup), 0.3f, 0.2f, 3);
   Write(popup, text);
 }
 
@@ -25,7 +25,7 @@ Routine SlideOut(Ref<Object> popup) {
   popup->SetActive(false);
 }
 
-void Settle(const Ref<Object>& panel) { Swell(panel, 0.15f, 0.5f); }
+void Settle(const Ref<Object>& panel) { Pulse(panel, 0.15f, 0.5f); }
 
 }  // namespace
 
@@ -34,15 +34,15 @@ Routine FoodChain::MainMenuAnimation() {
   tween::MoveAnchored(playButton, {0, 0}, 1);
   for (const auto& button : {settingBtn, tutorialBtn}) tween::MoveAnchored(button, {0, 0}, 1.5f);
   co_await Seconds(0.4f);
-  for (const auto& button : {settingBtn, tutorialBtn}) Swell(button, 0.3f, 1, 3);
-  for (const auto& button : {playButton, vesk}) Spin(button, 1);
+  for (const auto& button : {settingBtn, tutorialBtn}) Pulse(button, 0.3f, 1, 3);
+  for (const auto& button : {playButton, vesk}) FullTurn(button, 1);
 }
 
 void FoodChain::OpenSettings() {
   settingsImg->SetActive(true);
   for (const auto& button : {soundButton, musicButton}) {
     tween::MoveAnchored(button->object, {0, 0}, 0.5f);
-    Swell(button->object, 0.15f, 0.5f, 3).Delay(0.3f);
+    Pulse(button->object, 0.15f, 0.5f, 3).Delay(0.3f);
   }
 }
 
@@ -56,17 +56,17 @@ void FoodChain::ShowLessonScreen() {
   mainMenuCanvas->SetEnabled(false);
   gamePlay->SetEnabled(true);
   PopUpsCanvas->SetEnabled(true);
-  for (const auto& button : {gamePlayHome, gamePlayVesk}) Spin(button, 1);
+  for (const auto& button : {gamePlayHome, gamePlayVesk}) FullTurn(button, 1);
   SunAnimation();
 }
 
 void FoodChain::SunAnimation() {
-  Swell(sun, 0.3f, 0.7f, 3);
-  Spin(sun, 2);
+  Pulse(sun, 0.3f, 0.7f, 3);
+  FullTurn(sun, 2);
 }
 
 void FoodChain::AnimateCorrectTile(Ref<Object> tile) {
-  Swell(tile, 0.3f, 2, 3);
+  Pulse(tile, 0.3f, 2, 3);
   tween::ShakeRotation(tile, 2, Vec3(5), 5, 0);
   SunAnimation();
 }
@@ -90,7 +90,7 @@ Routine FoodChain::MainPopup() {
     ChangeText(mainPopup, kIntro[i].text);
   }
   play->SetActive(true);
-  Swell(play, 0.1f, 1).Loop();
+  Pulse(play, 0.1f, 1).Loop();
 }
 
 Routine FoodChain::StartGame() {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "activities/common/flourish.h"
 #include "activities/common/sound_settings.h"
-#include "activities/sentences/common/flourish.h"
 
 namespace activities::sentences {
 

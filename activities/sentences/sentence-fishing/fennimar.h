@@ -1,8 +1,8 @@
 #pragma once
 
 #include "activities/common/exercise.h"
+#include "activities/common/flourish.h"
 #include "activities/common/sound_settings.h"
-#include "activities/sentences/common/flourish.h"
 #include "activities/sentences/common/timed_levels.h"
 
 namespace activities::sentences {

@@ -1,4 +1,5 @@
 #include "activities/sorting/flash-cards/flash_deck.h"
+#include "activities/common/flourish.h"
 
 namespace activities {
 namespace {
@@ -37,8 +38,6 @@ void ShowFace(const Ref<Object>& card, int face) {
   card->Child(kFront)->SetActive(face == kFront);
   card->Child(kBack)->SetActive(face == kBack);
 }
-
-void Spin(const Ref<Object>& card) { tween::Rotate(card, {0, 0, 360}, 0.3f, tween::Turn::whole); }
 
 }  // namespace
 
@@ -125,7 +124,7 @@ Routine FlashDeck::ProgressDots(int num) {
 
 Routine FlashDeck::SpinOut() {
   overlay->SetActive(true);
-  Spin(Card());
+  FullTurn(Card(), 0.3f);
   tween::Scale(Card(), 0, 0.3f);
   co_await Seconds(0.3f);
 }
@@ -158,7 +157,7 @@ void FlashDeck::CheckCard() {
 
 Routine FlashDeck::CardsAnimation() {
   tween::Scale(Card(), 1, 0.4f);
-  Spin(Card());
+  FullTurn(Card(), 0.3f);
   co_await Seconds(0.6f);
   stopAnimation();
   isCard = true;

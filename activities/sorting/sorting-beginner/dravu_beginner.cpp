@@ -1,3 +1,4 @@
+#include "activities/common/flourish.h"
 #include "activities/common/sound_settings.h"
 #include "activities/sorting/sorting-beginner/beginner_board.h"
 
@@ -48,7 +49,7 @@ class DravuBeginner final : public BeginnerBoard, private VolumeSliders {
     tween::MoveAnchoredX(editionTxt, 0, 0.5f);
     co_await Seconds(0.5f);
     tween::PunchScale(editionTxt, Vec2(0.5f), 1, 1, 1);
-    tween::Rotate(playBtn, {0, 0, 360}, 0.7f, tween::Turn::whole);
+    FullTurn(playBtn, 0.7f);
     tween::MoveAnchored(settingsBtn, {-284, -34}, 0.3f);
     tween::MoveAnchored(tutorialBtn, {284, -34}, 0.3f);
     co_await Seconds(0.3f);

@@ -2,13 +2,9 @@
 #pragma once
 
 #include "activities/common/exercise.h"
+#include "activities/common/flourish.h"
 
 namespace activities::words {
-
-/// One whole turn: anticlockwise, or back again with a `direction` of -1.
-inline void FullTurn(Ref<Object> object, float duration, float direction = 1) {
-  tween::Rotate(object, {0, 0, 360 * direction}, duration, tween::Turn::whole);
-}
 
 inline std::string RandomCapital(Random& random) {
   return std::string(1, static_cast<char>('A' + random.Int(0, 26)));
