@@ -1,6 +1,8 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET
   sdl2 SDL2_mixer libpng libturbojpeg pangocairo pangoft2 fontconfig sqlite3 libzip theoradec ogg)
+# Only to keep the sound library's own complaints out of the log.
+pkg_check_modules(alsa IMPORTED_TARGET alsa)
 pkg_check_modules(pack_libraries REQUIRED IMPORTED_TARGET librsvg-2.0 yaml-cpp)
 find_package(box2d REQUIRED)
 find_package(fmt REQUIRED)

@@ -8,12 +8,34 @@
 
 #include "engine/platform/sdl.h"
 
+#ifdef ENGINE_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
 namespace engine {
 namespace {
 
 constexpr int kChannels = 24;
 /// A longer clip is streamed, since decoding it whole would stall a frame.
 constexpr float kLongestDecodedSeconds = 12;
+
+#ifdef ENGINE_ALSA
+void Unheard(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+/// Keeps what the sound library writes of its own while a device is opened out of the log: a
+/// machine with no sound card fills it with lines, and the reason for playing without sound is
+/// logged anyway.
+class QuietOpening {
+ public:
+#ifdef ENGINE_ALSA
+  QuietOpening() { snd_lib_error_set_handler(&Unheard); }
+  ~QuietOpening() { snd_lib_error_set_handler(nullptr); }
+#else
+  QuietOpening() = default;
+#endif
+  QuietOpening(const QuietOpening&) = delete;
+};
 
 int MixerVolume(float volume) { return std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME; }
 
@@ -24,6 +46,7 @@ SDL_RWops* Reader(const AudioClip& clip) {
 class Mixer final : public Speaker {
  public:
   Mixer() {
+    const QuietOpening quiet;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) throw Error("{}", SDL_GetError());
     Mix_AllocateChannels(kChannels);
   }

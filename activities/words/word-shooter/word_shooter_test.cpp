@@ -1,3 +1,4 @@
+#include "activities/words/word-shooter/aim_path.h"
 #include "tools/testing/playthrough.h"
 
 namespace testing {
@@ -145,6 +146,60 @@ TEST_F(WordShooting, AShotHitsWhateverTargetItsDotsEndOn) {
     ++shots;
   }
   EXPECT_GT(shots, 60);
+}
+
+TEST_F(WordShooting, EveryPlaceCanBeHitInEveryShuffle) {
+  // Forty questions, each with the same four answers, all of them right.
+  Sql("WITH RECURSIVE n(i) AS (VALUES (710) UNION SELECT i + 1 FROM n WHERE i < 749)"
+      " INSERT INTO ExerciseQuestions (Id, ExerciseId, Question) SELECT i, 7, 'Any' FROM n;"
+      "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, CorrectAnswer)"
+      " SELECT q.Id, a.Answer, 1 FROM ExerciseQuestions q, ExerciseAnswers a"
+      " WHERE q.Question = 'Any' AND a.ExerciseQuestionId = 701;"
+      "DELETE FROM ExerciseQuestions WHERE Id BETWEEN 701 AND 709");
+  Begin("Easy");
+  const engine::Ref<engine::Object> shooter = One("ShooterRing").object;  // At the shooter itself.
+  std::set<std::pair<std::string, std::pair<int, int>>> standings;
+  std::set<std::pair<int, int>> places;
+  for (int question = 0; question < 40; ++question) {
+    SCOPED_TRACE("question " + std::to_string(question + 1));
+    // The whole group on screen, whether its targets are in sight or not.
+    std::vector<engine::Ref<engine::Object>> targets;
+    for (const auto& target : One("Answer").object->Parent()->Parent()->Children())
+      if (target->Active()) targets.push_back(target);
+    ASSERT_EQ(targets.size(), 4u);
+    // The press on the ring takes the ring out of the way of a path that comes back to it.
+    driver->Down(Ring());
+    // Every aim around the ring, by the rule that draws the dots and that the bullet follows.
+    std::vector<std::vector<float>> reaching(targets.size());
+    for (float angle = 0; angle < 360; angle += 0.25f) {
+      const auto path = activities::words::TraceAimPath(app().physics, shooter->Position(),
+                                                        engine::Direction(angle));
+      const auto hit = std::ranges::find(targets, path.last);
+      if (hit != targets.end()) reaching[hit - targets.begin()].push_back(angle);
+    }
+    for (size_t i = 0; i < targets.size(); ++i) {
+      const auto& target = targets[i];
+      const Vec2 at = target->LocalPosition();
+      const std::pair<int, int> place{std::lround(at.x), std::lround(at.y)};
+      places.insert(place);
+      standings.insert({target->name, place});
+      EXPECT_FALSE(reaching[i].empty())
+          << target->name << " at " << place.first << ", " << place.second << " cannot be hit";
+    }
+    // The finger shoots each target in turn, wherever it stands, along the middle of its aims.
+    const auto& aims = reaching[question % 4];
+    ASSERT_FALSE(aims.empty());
+    const Vec2 aim = engine::Direction(aims[aims.size() / 2]);
+    driver->Move(Ring() + 150.f * Vec2(aim.x, -aim.y));
+    driver->Up();
+    WaitUntil([&] { return !Sees("Ball"); }, 8);
+    for (const auto& target : targets) EXPECT_EQ(!target, target == targets[question % 4]);
+    Wait(3.7f);
+  }
+  EXPECT_EQ(places.size(), 4u);
+  EXPECT_EQ(standings.size(), 16u) << "every target stood at every place";
+  Wait(1.5f);
+  EXPECT_EQ(Text("AchievedTxt"), "40");
 }
 
 TEST_F(WordShooting, ATimeOutLeavesNoPathToFire) {
