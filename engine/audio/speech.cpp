@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/platform/sound_device.h"
 
 namespace engine {
 namespace {
@@ -15,20 +16,20 @@ namespace {
 /// A little slower than the voice likes to talk, which makes single words clearer.
 constexpr float kStretch = 1.2f;
 
-std::string WavFile(const cst_wave& wave) {
+std::string WavFile(const std::vector<int16_t>& samples, int32_t rate) {
   std::string file;
   const auto put = [&](auto... numbers) {
     (file.append(reinterpret_cast<const char*>(&numbers), sizeof numbers), ...);
   };
-  const int32_t size = wave.num_samples * 2;
+  const auto size = static_cast<int32_t>(samples.size() * 2);
   const int16_t pcm = 1, channels = 1, bytesPerSample = 2, bitsPerSample = 16;
   file += "RIFF";
   put(size + 36);
   file += "WAVEfmt ";
-  put(16, pcm, channels, wave.sample_rate, wave.sample_rate * 2, bytesPerSample, bitsPerSample);
+  put(16, pcm, channels, rate, rate * 2, bytesPerSample, bitsPerSample);
   file += "data";
   put(size);
-  return file.append(reinterpret_cast<const char*>(wave.samples), size);
+  return file.append(reinterpret_cast<const char*>(samples.data()), size);
 }
 
 /// Flite with its slt voice: megabytes that are opened here, not linked, to spare every launch.
@@ -49,10 +50,12 @@ class Flite {
         FLITE(flite_text_to_wave)(text.c_str(), voice_), FLITE(delete_wave));
     Require(wave && wave->num_samples > 0, "there is nothing to say");
 #undef FLITE
-    // At the voice's own rate: Flite's resampler copies between overlapping buffers, and the sound
-    // device converts a clip this short in no time.
-    return std::make_shared<ClipData>(
-        ClipData{"speech:" + text, WavFile(*wave), 1.f * wave->num_samples / wave->sample_rate});
+    // At the device's rate, so that the main thread has nothing to convert. Not by Flite's own
+    // resampler, which copies between overlapping buffers.
+    const std::vector<int16_t> samples =
+        Resample({wave->samples, static_cast<size_t>(wave->num_samples)}, wave->sample_rate);
+    return std::make_shared<ClipData>(ClipData{"speech:" + text, WavFile(samples, kDeviceRate),
+                                               1.f * samples.size() / kDeviceRate});
   }
 
  private:

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/platform/sound_device.h"
 
 namespace engine {
 namespace {
@@ -56,6 +57,7 @@ struct Speaking : testing::Test, Speaker {
 TEST_F(Speaking, FollowsThePitchAndTheRate) {
   const ClipData plain = Say("banana", {});
   EXPECT_EQ(plain.name, "speech:banana");
+  EXPECT_EQ(RateOf(plain), kDeviceRate) << "so that playing it converts nothing";
   EXPECT_NEAR(plain.length, (plain.bytes.size() - 44) / 2.f / RateOf(plain), 1e-4f);
   EXPECT_NEAR(PitchOf(plain), 175, 35) << "a woman's voice";
   EXPECT_GT(PitchOf(Say("banana", {.pitch = 1.3f})), PitchOf(plain) * 1.15f);

@@ -47,7 +47,7 @@ class Mixer final : public Speaker {
  public:
   Mixer() {
     const QuietOpening quiet;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) throw Error("{}", SDL_GetError());
+    if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, 2, 1024) != 0) throw Error("{}", SDL_GetError());
     Mix_AllocateChannels(kChannels);
   }
 
@@ -119,6 +119,22 @@ std::unique_ptr<Speaker> OpenSoundDevice() try {
 } catch (const Error& fault) {
   Log("Playing without sound: {}", fault.what());
   return std::make_unique<Speaker>();
+}
+
+std::vector<int16_t> Resample(std::span<const int16_t> samples, int from, int to) {
+  const std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream*)> stream(
+      SDL_NewAudioStream(AUDIO_S16SYS, 1, from, AUDIO_S16SYS, 1, to), SDL_FreeAudioStream);
+  if (!stream) throw Error("{}", SDL_GetError());
+  if (SDL_AudioStreamPut(stream.get(), samples.data(), static_cast<int>(samples.size_bytes())) !=
+          0 ||
+      SDL_AudioStreamFlush(stream.get()) != 0)
+    throw Error("{}", SDL_GetError());
+  std::vector<int16_t> resampled(SDL_AudioStreamAvailable(stream.get()) / sizeof(int16_t));
+  const int got = SDL_AudioStreamGet(stream.get(), resampled.data(),
+                                     static_cast<int>(resampled.size() * sizeof(int16_t)));
+  if (got < 0) throw Error("{}", SDL_GetError());
+  resampled.resize(got / sizeof(int16_t));
+  return resampled;
 }
 
 }  // namespace engine
