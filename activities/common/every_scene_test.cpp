@@ -38,6 +38,15 @@ TEST_P(EveryScene, ReturnsToTheHost) {
   EXPECT_TRUE(driver->Quit());
 }
 
+// A sound decoded at its first playing stalls that frame for milliseconds.
+TEST_P(EveryScene, PlaysOnlySoundsReadiedAhead) {
+  Launch(GetParam());
+  Monkey(300);
+  std::erase_if(driver->report.unprepared,
+                [](const std::string& name) { return name.starts_with("speech:"); });
+  EXPECT_THAT(driver->report.unprepared, IsEmpty());
+}
+
 TEST_P(EveryScene, FitsInASmallPackage) {
   EXPECT_LE(std::filesystem::file_size(PackageOf(GetParam())), 3u << 20);
 }

@@ -11,6 +11,8 @@ class Speaker {
   using Voice = int;
 
   virtual ~Speaker() = default;
+  /// Readies a clip ahead of its first playing, so that playing it costs the frame nothing.
+  virtual void Prepare(const AudioClip& /*clip*/) {}
   virtual Voice Play(const AudioClip& /*clip*/, float /*volume*/, bool /*loop*/) { return 0; }
   virtual void SetVolume(Voice /*voice*/, float /*volume*/) {}
   virtual void Stop(Voice /*voice*/) {}

@@ -74,6 +74,10 @@ class Mixer final : public Speaker {
     return voice;
   }
 
+  void Prepare(const AudioClip& clip) override {
+    if (clip && clip->length <= kLongestDecodedSeconds) Decoded(clip);
+  }
+
   void SetVolume(Voice voice, float volume) override {
     if (voice == musicVoice_) Mix_VolumeMusic(MixerVolume(volume));
     if (const int channel = ChannelOf(voice); channel < kChannels)

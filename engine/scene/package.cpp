@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app.h"
 #include "engine/scene/component.h"
 #include "engine/scene/loader.h"
 
@@ -28,6 +29,8 @@ Package::Package(App& app, const std::filesystem::path& file)
   name_ = description_->at("name").get<std::string>();
   // Now, so that a bad scene is a bad package and not a failed switch later.
   prebuilt_ = Build(app);
+  // Decoding a sound at its first playing would stall that frame.
+  for (const auto& [_, clip] : clips_) app.speaker.Prepare(clip);
 }
 
 Package::~Package() = default;

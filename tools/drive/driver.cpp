@@ -34,6 +34,7 @@ void Driver::Host::ShowToast(const std::string& text) {
 
 Speaker::Voice Driver::Speaker::Play(const AudioClip& clip, float volume, bool) {
   if (volume > 0) report.sounds.push_back(clip->name);
+  if (!prepared.contains(clip)) report.unprepared.push_back(clip->name);
   return 0;
 }
 

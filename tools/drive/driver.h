@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/app.h"
 #include "engine/platform/desktop_host.h"
 #include "engine/platform/window.h"
@@ -10,6 +12,7 @@ namespace drive {
 /// What has happened.
 struct Report {
   std::vector<std::string> errors, log, sounds, toasts;
+  std::vector<std::string> unprepared;  ///< Sounds played without being readied ahead.
 };
 
 /// Something on screen. Coordinates here are pixels from the top left.
@@ -52,7 +55,9 @@ class Driver {
   struct Speaker final : engine::Speaker {
     explicit Speaker(Report& report) : report(report) {}
     Voice Play(const engine::AudioClip& clip, float volume, bool loop) override;
+    void Prepare(const engine::AudioClip& clip) override { prepared.insert(clip); }
     Report& report;
+    std::set<engine::AudioClip> prepared;  // Kept, so that no other clip takes one's place.
   };
 
   void Frame();
