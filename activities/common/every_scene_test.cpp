@@ -17,7 +17,23 @@ std::string NameOf(const TestParamInfo<std::string>& info) {
   return name;
 }
 
-struct EveryScene : Playthrough, WithParamInterface<std::string> {};
+struct EveryScene : Playthrough, WithParamInterface<std::string> {
+  /// Launches the scene from a package that may have been damaged, and presses at random while it
+  /// lasts. The errors that such a package causes are its own.
+  void PlayBriefly(const std::string& package, engine::Random& random) {
+    LaunchWith({{"gameName", GetParam()},
+                {"id", SampleId(GetParam())},
+                {"gamePath", package},
+                {"databaseName", "sample.db"}});
+    Wait(0.3f);
+    engine::DrawList list;
+    for (int step = 0; step < 20 && app().scene.Name() == GetParam(); ++step) {
+      MonkeyStep(random);
+      app().Draw(list);
+    }
+    driver->report.errors.clear();
+  }
+};
 INSTANTIATE_TEST_SUITE_P(, EveryScene, ValuesIn(Playthrough::Scenes()), NameOf);
 
 TEST_P(EveryScene, SurvivesAChildWhoPressesEverything) {
@@ -105,17 +121,7 @@ TEST_P(EveryScene, SurvivesDamagedPackages) {
   }
   for (const std::string& bytes : damaged) {
     ASSERT_TRUE(engine::ReplaceFile("damaged", bytes));
-    LaunchWith({{"gameName", GetParam()},
-                {"id", SampleId(GetParam())},
-                {"gamePath", "damaged"},
-                {"databaseName", "sample.db"}});
-    Wait(0.3f);
-    engine::DrawList list;
-    for (int step = 0; step < 20 && app().scene.Name() == GetParam(); ++step) {
-      MonkeyStep(random);
-      app().Draw(list);
-    }
-    driver->report.errors.clear();
+    PlayBriefly("damaged", random);
   }
 }
 
@@ -142,17 +148,7 @@ TEST_P(EveryScene, SurvivesMutationsOfItsPackage) {
     }
     package["scene.json"] = mutant.dump();
     engine::WriteArchive("mutant", package);
-    LaunchWith({{"gameName", GetParam()},
-                {"id", SampleId(GetParam())},
-                {"gamePath", "mutant"},
-                {"databaseName", "sample.db"}});
-    Wait(0.3f);
-    engine::DrawList list;
-    for (int step = 0; step < 20 && app().scene.Name() == GetParam(); ++step) {
-      MonkeyStep(random);
-      app().Draw(list);
-    }
-    driver->report.errors.clear();
+    PlayBriefly("mutant", random);
   }
 }
 

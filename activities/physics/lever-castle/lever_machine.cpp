@@ -288,25 +288,30 @@ Routine LeverMachine::ShowMessages(float appearingDuration, float duration,
                                    std::string textMessage) {
   co_await Seconds(appearingDuration);
   PlayEffect(messagesSound);
-  messagesPopup->SetActive(true);
-  messagesPopup->Get<Animator>()->Play("MessagesAnimationType1");
-  messagesPopup->Child<Label>("Text")->text = textMessage;
+  ShowCard(messagesPopup, "MessagesAnimationType1", textMessage);
   co_await Seconds(duration);
-  messagesPopup->Get<Animator>()->Reset();
-  messagesPopup->SetActive(false);
-  messagesPopup->Child<Label>("Text")->text.clear();
+  HideCard(messagesPopup);
 }
 
 Routine LeverMachine::ShowPopup(float duration, std::string textMessage) {
   PlayEffect(popupSound);
   messagesPopup->SetActive(false);
-  popUp->SetActive(true);
-  popUp->Get<Animator>()->Play("PopupType1");
-  popUp->Child<Label>("Text")->text = textMessage;
+  ShowCard(popUp, "PopupType1", textMessage);
   co_await Seconds(duration);
-  popUp->Get<Animator>()->Reset();
-  popUp->SetActive(false);
-  popUp->Child<Label>("Text")->text.clear();
+  HideCard(popUp);
+}
+
+void LeverMachine::ShowCard(const Ref<Object>& card, const std::string& state,
+                            const std::string& text) {
+  card->SetActive(true);
+  card->Get<Animator>()->Play(state);
+  card->Child<Label>("Text")->text = text;
+}
+
+void LeverMachine::HideCard(const Ref<Object>& card) {
+  card->Get<Animator>()->Reset();
+  card->SetActive(false);
+  card->Child<Label>("Text")->text.clear();
 }
 
 // --- Weather.

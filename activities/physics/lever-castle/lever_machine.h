@@ -83,6 +83,9 @@ class LeverMachine final : public Activity, public StoredSoundSwitches {
   void CastlePartHasDemolished();
   void CastleHasDemolished();
   Routine ShowPopup(float duration, std::string textMessage);
+  /// The message strip and the popup: a card with a "Text" that an animator brings in.
+  static void ShowCard(const Ref<Object>& card, const std::string& state, const std::string& text);
+  static void HideCard(const Ref<Object>& card);
   Routine JumpToNextPart();
   Routine ResetTimmerAfterWait();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "tools/testing/playthrough.h"
 
 namespace testing {
@@ -29,6 +31,21 @@ struct BucketPlaythrough : Playthrough {
     WaitFor("RestartBtn", seconds);
     driver->Move(bucket + 20.f);
     driver->Up();
+  }
+
+  /// A token held when the time of a level, `seconds` long, runs out is missed; and a level given
+  /// up, past the time its clock had left, is judged once. `again` chooses the level afresh.
+  void ExpectATimeOutToEndTheDragAndJudgeOnce(float seconds, int tokens, size_t buckets,
+                                              const std::function<void()>& again) {
+    HoldATokenPastTheTimeOut(seconds);
+    EXPECT_TRUE(SeesText("You Missed!"));
+    EXPECT_EQ(Marks("wrong"), tokens) << "the token held when the time ran out was missed";
+
+    Tap("RestartBtn");
+    again();
+    Tap("GiveUpBtn");
+    Wait(seconds + 7);
+    EXPECT_EQ(All("BucketResultPrefab(Clone)/Bucket").size(), buckets);
   }
 
   /// Scrolled out of sight or not.

@@ -59,15 +59,7 @@ TEST_F(BeginnerSorting, PlaysFromMenuToResultsAndAgain) {
 
 TEST_F(BeginnerSorting, TheTimeOutEndsADragAndTheResultsAreMadeOnce) {
   Begin("Hard");
-  HoldATokenPastTheTimeOut(63);
-  EXPECT_TRUE(SeesText("You Missed!"));
-  EXPECT_EQ(Marks("wrong"), 9) << "the token held when the time ran out was missed";
-
-  Tap("RestartBtn");
-  Choose("Hard");
-  Tap("GiveUpBtn");
-  Wait(70);  // Past the time the clock had left.
-  EXPECT_EQ(All("BucketResultPrefab(Clone)/Bucket").size(), 4u);
+  ExpectATimeOutToEndTheDragAndJudgeOnce(63, 9, 4, [&] { Choose("Hard"); });
 }
 
 TEST_F(BeginnerSorting, SlotsFollowTheTokensOfAnOpenBucket) {

@@ -39,15 +39,7 @@ TEST_F(ExpertSorting, TheTimeOutEndsADragAndTheResultsAreMadeOnce) {
   Tap("PlayBtn");
   Tap("HardBtn");
   Wait(0.6f);
-  HoldATokenPastTheTimeOut(43);
-  EXPECT_TRUE(SeesText("You Missed!"));
-  EXPECT_EQ(Marks("wrong"), 11) << "the token held when the time ran out was missed";
-
-  Tap("RestartBtn");
-  Tap("HardBtn");
-  Tap("GiveUpBtn");
-  Wait(60);  // Past the time the clock had left.
-  EXPECT_EQ(All("BucketResultPrefab(Clone)/Bucket").size(), 5u);
+  ExpectATimeOutToEndTheDragAndJudgeOnce(43, 11, 5, [&] { Tap("HardBtn"); });
 }
 
 TEST_F(ExpertSorting, SwitchesOutlastHome) {

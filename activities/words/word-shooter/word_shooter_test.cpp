@@ -5,6 +5,18 @@ namespace testing {
 namespace {
 
 struct WordShooting : Playthrough {
+  /// Puts `count` questions in place of the sample's, each with the first one's answers, all of
+  /// them right.
+  void AskTheSameRightAnswers(int count) {
+    Sql(fmt::format(
+        "WITH RECURSIVE n(i) AS (VALUES (710) UNION SELECT i + 1 FROM n WHERE i < {})"
+        " INSERT INTO ExerciseQuestions (Id, ExerciseId, Question) SELECT i, 7, 'Any' FROM n;"
+        "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, CorrectAnswer)"
+        " SELECT q.Id, a.Answer, 1 FROM ExerciseQuestions q, ExerciseAnswers a"
+        " WHERE q.Question = 'Any' AND a.ExerciseQuestionId = 701;"
+        "DELETE FROM ExerciseQuestions WHERE Id BETWEEN 701 AND 709",
+        709 + count));
+  }
   void Begin(const std::string& level) {
     Launch("word-shooter");
     Tap("PlayBtn");
@@ -123,12 +135,7 @@ TEST_F(WordShooting, ThePathIsMirroredAtTheWallsAndAMissCostsNothing) {
 }
 
 TEST_F(WordShooting, AShotHitsWhateverTargetItsDotsEndOn) {
-  Sql("WITH RECURSIVE n(i) AS (VALUES (710) UNION SELECT i + 1 FROM n WHERE i < 799)"
-      " INSERT INTO ExerciseQuestions (Id, ExerciseId, Question) SELECT i, 7, 'Any' FROM n;"
-      "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, CorrectAnswer)"
-      " SELECT q.Id, a.Answer, 1 FROM ExerciseQuestions q, ExerciseAnswers a"
-      " WHERE q.Question = 'Any' AND a.ExerciseQuestionId = 701;"
-      "DELETE FROM ExerciseQuestions WHERE Id BETWEEN 701 AND 709");
+  AskTheSameRightAnswers(90);
   Begin("Easy");
   int shots = 0;
   for (float angle = 0; angle < 360 && shots < 89; angle += 2.3f) {
@@ -149,13 +156,7 @@ TEST_F(WordShooting, AShotHitsWhateverTargetItsDotsEndOn) {
 }
 
 TEST_F(WordShooting, EveryPlaceCanBeHitInEveryShuffle) {
-  // Forty questions, each with the same four answers, all of them right.
-  Sql("WITH RECURSIVE n(i) AS (VALUES (710) UNION SELECT i + 1 FROM n WHERE i < 749)"
-      " INSERT INTO ExerciseQuestions (Id, ExerciseId, Question) SELECT i, 7, 'Any' FROM n;"
-      "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, CorrectAnswer)"
-      " SELECT q.Id, a.Answer, 1 FROM ExerciseQuestions q, ExerciseAnswers a"
-      " WHERE q.Question = 'Any' AND a.ExerciseQuestionId = 701;"
-      "DELETE FROM ExerciseQuestions WHERE Id BETWEEN 701 AND 709");
+  AskTheSameRightAnswers(40);
   Begin("Easy");
   const engine::Ref<engine::Object> shooter = One("ShooterRing").object;  // At the shooter itself.
   std::set<std::pair<std::string, std::pair<int, int>>> standings;
