@@ -100,6 +100,15 @@ std::string Playthrough::Edited(std::string yaml,
   return yaml;
 }
 
+void Playthrough::ExpectRefused(const fs::path& beside, const std::vector<Refusal>& refusals) {
+  const std::string source = SourceOf(beside);
+  for (const auto& [from, to, complaint] : refusals) {
+    const std::string edited = Edited(source, {{from, to}});
+    EXPECT_THAT([&] { Pack(edited, beside); }, ThrowsMessage<std::exception>(HasSubstr(complaint)))
+        << to;
+  }
+}
+
 void Playthrough::LaunchSource(const std::string& yaml, const fs::path& beside) {
   Finish();
   LaunchWith(

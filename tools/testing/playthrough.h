@@ -39,6 +39,12 @@ class Playthrough : public Test {
   static std::filesystem::path PackageOf(const std::string& scene);
   /// The source of a scene of the project, by its folder, such as "activities/sorting/sorting".
   static std::string SourceOf(const std::filesystem::path& beside);
+  /// An edit of a scene's source that `pack` must refuse, saying something with `complaint` in it.
+  struct Refusal {
+    std::string from, to, complaint;
+  };
+  /// Packs the scene of `beside` once with each edit, which must be refused.
+  void ExpectRefused(const std::filesystem::path& beside, const std::vector<Refusal>& refusals);
   /// Each edit replaces the first place of its first text by its second. A text that is not there
   /// fails the test.
   static std::string Edited(std::string yaml,

@@ -435,32 +435,26 @@ TEST_F(EditedFractions, ATileLetGoOverNoAreaStaysWhereItIs) {
 
 TEST_F(EditedFractions, ValuesThatCannotBePlayedAreRefused) {
   const std::string bars = kBars;
-  for (const auto& [from, to, complaint] : {
-           std::tuple<std::string, std::string, std::string>{
-               "noOfObjectsPerGroup: 3", "noOfObjectsPerGroup: 0", "at least one slot"},
-           {"noOfObjectsPerGroup: 3", "noOfObjectsPerGroup: 5", "an empty slot named Container"},
-           {"raycastTarget: true}}", "raycastTarget: true}, children: [{name: Dust}]}",
-            "an empty slot named Container"},
-           {"numeratorRange: 9", "numeratorRange: 2", "at least the group size"},
-           {"denominatorRange: 30", "denominatorRange: -3", "at least the group size"},
-           {"isTxtAnswer: true", "isTxtAnswer: false", "too few pictures"},
-           {"name: BackgroundBottomImg", "name: Bottom", "named BackgroundBottomImg"},
-           {"name: Check", "name: CheckBtn", "a button named Check"},
-           {"isTxtAnswer: true", bars.substr(0, bars.rfind(',')) + "]", "too few pictures"},
-           {"isTxtAnswer: true", std::string(bars).replace(bars.find("as 3/12"), 7, "as 3/13"),
-            "cannot be sorted into groups"},
-           {"isTxtAnswer: true", std::string(bars).replace(bars.find("as 3/12"), 7, "as 3:12"),
-            "named after its fraction"},
-           {"isTxtAnswer: true", std::string(bars).replace(bars.find("as 3/12"), 7, "as 3/0"),
-            "named after its fraction"},
-       }) {
-    EXPECT_THAT(
-        [&] {
-          Pack(Edited({{from, to}}), kOwn);
-        },
-        ThrowsMessage<std::exception>(HasSubstr(complaint)))
-        << to;
-  }
+  ExpectRefused(
+      kOwn,
+      {
+          Refusal{"noOfObjectsPerGroup: 3", "noOfObjectsPerGroup: 0", "at least one slot"},
+          {"noOfObjectsPerGroup: 3", "noOfObjectsPerGroup: 5", "an empty slot named Container"},
+          {"raycastTarget: true}}", "raycastTarget: true}, children: [{name: Dust}]}",
+           "an empty slot named Container"},
+          {"numeratorRange: 9", "numeratorRange: 2", "at least the group size"},
+          {"denominatorRange: 30", "denominatorRange: -3", "at least the group size"},
+          {"isTxtAnswer: true", "isTxtAnswer: false", "too few pictures"},
+          {"name: BackgroundBottomImg", "name: Bottom", "named BackgroundBottomImg"},
+          {"name: Check", "name: CheckBtn", "a button named Check"},
+          {"isTxtAnswer: true", bars.substr(0, bars.rfind(',')) + "]", "too few pictures"},
+          {"isTxtAnswer: true", std::string(bars).replace(bars.find("as 3/12"), 7, "as 3/13"),
+           "cannot be sorted into groups"},
+          {"isTxtAnswer: true", std::string(bars).replace(bars.find("as 3/12"), 7, "as 3:12"),
+           "named after its fraction"},
+          {"isTxtAnswer: true", std::string(bars).replace(bars.find("as 3/12"), 7, "as 3/0"),
+           "named after its fraction"},
+      });
   EXPECT_NO_THROW(Pack(Edited({{"isTxtAnswer: true", kBars}}), kOwn));
 }
 

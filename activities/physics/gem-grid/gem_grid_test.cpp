@@ -432,18 +432,15 @@ TEST_F(GemGrid, RandomFingersNeverStrandTheChild) {
 // Values that would leave a level that cannot be played are refused when the package is made.
 TEST_F(GemGrid, RefusesValuesThatCannotBePlayed) {
   EXPECT_NO_THROW(Pack(SourceOf(kOwn), kOwn));
-  for (const auto& [from, to, complaint] : {
-           std::tuple{"percent: 25", "percent: 120", "share of the board"},
-           {"minWordLength: 1", "minWordLength: 6", "more gems than minWordLength"},
-           {"totalGemsOnScreen: 24", "totalGemsOnScreen: 4", "level 2:"},
-           {"[6, 10], [7, 10]]", "[6, 10], [7, 11]]", "level 10: some of its numbers"},
-           {"[1, 2], [1, 4]", "[1, 2], [0, 4]", "level 1: its new gems"},
-           {"totalLevels: 10", "totalLevels: 9", "one after the last"},
-       }) {
-    EXPECT_THAT([&] { Pack(Changed(from, to), kOwn); },
-                ThrowsMessage<std::exception>(HasSubstr(complaint)))
-        << to;
-  }
+  ExpectRefused(kOwn,
+                {
+                    Refusal{"percent: 25", "percent: 120", "share of the board"},
+                    {"minWordLength: 1", "minWordLength: 6", "more gems than minWordLength"},
+                    {"totalGemsOnScreen: 24", "totalGemsOnScreen: 4", "level 2:"},
+                    {"[6, 10], [7, 10]]", "[6, 10], [7, 11]]", "level 10: some of its numbers"},
+                    {"[1, 2], [1, 4]", "[1, 2], [0, 4]", "level 1: its new gems"},
+                    {"totalLevels: 10", "totalLevels: 9", "one after the last"},
+                });
 }
 
 // A number whose digits hold another number's is still another number: 10 then 1 is no run.

@@ -337,26 +337,20 @@ TEST_F(IceballGame, OddNumbersCanBeTheTargets) {
 }
 
 TEST_F(IceballGame, ValuesThatCannotBePlayedAreRefused) {
-  for (const auto& [from, to, complaint] : {
-           std::tuple{"noOfIceball: 8", "noOfIceball: 0", "1 to 30 iceballs"},
-           {"noOfIceball: 8", "noOfIceball: 1000000000", "1 to 30 iceballs"},
-           {"colorList: $numberColours", "colorList: []", "colorList"},
-           {"evenOddRangeMax: 21", "evenOddRangeMax: 1", "a range"},
-           {"evenOddRangeMax: 21", "evenOddRangeMax: 2", "one to tap"},
-           {"evenOddRangeMax: 21", "evenOddRangeMax: 1000000000", "fit on an iceball"},
-           {"testEven: true", "testEven: false", "name the parity"},
-           {"questionType: EVEN", "questionType: VOWELS", "name the parity"},
-           {"crackList: [Iceberg/Crack1, ", "crackList: [", "one heart for each crack"},
-           {"Iceball: {speed: 1.1}", "Iceball: {speed: 0}", "must fall"},
-           {"Iceball: {speed: 1.1}", "Iceball: {speed: 50}", "slowly enough"},
-       }) {
-    EXPECT_THAT(
-        [&] {
-          Pack(Changed({{from, to}}), kFolder);
-        },
-        ThrowsMessage<std::exception>(HasSubstr(complaint)))
-        << to;
-  }
+  ExpectRefused(kFolder,
+                {
+                    Refusal{"noOfIceball: 8", "noOfIceball: 0", "1 to 30 iceballs"},
+                    {"noOfIceball: 8", "noOfIceball: 1000000000", "1 to 30 iceballs"},
+                    {"colorList: $numberColours", "colorList: []", "colorList"},
+                    {"evenOddRangeMax: 21", "evenOddRangeMax: 1", "a range"},
+                    {"evenOddRangeMax: 21", "evenOddRangeMax: 2", "one to tap"},
+                    {"evenOddRangeMax: 21", "evenOddRangeMax: 1000000000", "fit on an iceball"},
+                    {"testEven: true", "testEven: false", "name the parity"},
+                    {"questionType: EVEN", "questionType: VOWELS", "name the parity"},
+                    {"crackList: [Iceberg/Crack1, ", "crackList: [", "one heart for each crack"},
+                    {"Iceball: {speed: 1.1}", "Iceball: {speed: 0}", "must fall"},
+                    {"Iceball: {speed: 1.1}", "Iceball: {speed: 50}", "slowly enough"},
+                });
 }
 
 }  // namespace
