@@ -218,6 +218,18 @@ TEST_P(EveryTemplate, ShowsTheContentCardWhenThereIsNothingToPlay) {
   ExpectContentCard(id, "Database file not exsist!");
 }
 
+// However large a teacher's exercise, it is refused at once with a reason, or played.
+TEST_P(EveryTemplate, RefusesAHugeExerciseWithAReasonForTheTeacher) {
+  const std::string id = SampleId(GetParam());
+  Sql(fmt::format(
+      "WITH RECURSIVE n(i) AS (VALUES (1) UNION SELECT i + 1 FROM n WHERE i < 2000) "
+      "INSERT INTO ExerciseQuestions (Id, ExerciseId, Question) SELECT 9000 + i, {}, 'cat' FROM n",
+      id));
+  ExpectContentCard(id, "more than");
+  ReachTheExercise(id);
+  EXPECT_THAT(Text("CannotOpen/Card/Reason"), HasSubstr("up to"));
+}
+
 /// A PNG picture of `width` by `height` whose header alone is true: enough to be measured.
 std::string PictureHeader(const std::string& png, uint32_t width, uint32_t height) {
   std::string header = png;

@@ -1,20 +1,42 @@
 #include "activities/common/exercise.h"
 
+#include <fmt/ranges.h>
+
+#include "engine/text/unicode.h"
+
 namespace activities {
 
 using content::Where;
 
+namespace {
+
+/// The first `letters` letters of `text`, with an ellipsis where it goes on.
+std::string Shortened(std::string_view text, size_t letters) {
+  const auto all = SplitLetters(ValidUtf8(text));
+  if (all.size() <= letters) return ValidUtf8(text);
+  return fmt::format("{}…", fmt::join(all.begin(), all.begin() + letters, ""));
+}
+
+}  // namespace
+
 REGISTER(ContentCard);
 
-void ContentCard::Show(App& app, std::string_view why) {
+void ContentCard::Show(App& app, std::string_view why, std::string_view advice) {
   Log("The exercise cannot be opened: {}", why);
-  app.scene.Find<ContentCard>()->card->SetActive(true);
+  const Ref<ContentCard> shown = app.scene.Find<ContentCard>();
+  shown->card->SetActive(true);
+  const Ref<Object> reason = shown->card->Child("Card/Reason");
+  reason->SetActive(!advice.empty());
+  reason->Get<Label>()->text = std::string(advice);
 }
 
 std::vector<QuestionWithAnswers> Exercise::Load(App& app, const Objection& objection) try {
   auto questions = Read(app, objection);
   Require(!questions.empty(), "it has no question that can be played");
   return questions;
+} catch (const Oversized& fault) {
+  ContentCard::Show(app, fault.what(), fault.advice);
+  return {};
 } catch (const Error& fault) {
   ContentCard::Show(app, fault.what());
   return {};
@@ -25,11 +47,32 @@ std::vector<QuestionWithAnswers> Exercise::Read(App& app, const Objection& objec
   exerciseQuestionsRepo.emplace(app);
   exerciseAnswersRepo.emplace(app);
 
+  // One row past a limit is read, to learn that there is more.
+  const auto records = exerciseQuestionsRepo->GetAll(
+      Where(&ExerciseQuestions::ExerciseId, exerciseID), limits_.questions + 1);
+  if (records.size() > limits_.questions) {
+    throw Oversized(fmt::format("it has more than {0} questions: question {1} and those after it "
+                                "are left out, as this activity plays at most {0}",
+                                limits_.questions, records.back().Id),
+                    fmt::format("It has more than {} questions. This activity plays up to {}: "
+                                "please split it into smaller exercises.",
+                                limits_.questions, limits_.questions));
+  }
+
   std::vector<QuestionWithAnswers> playable;
-  for (const auto& record :
-       exerciseQuestionsRepo->GetAll(Where(&ExerciseQuestions::ExerciseId, exerciseID))) {
-    QuestionWithAnswers question{record, exerciseAnswersRepo->GetAll(Where(
-                                             &ExerciseAnswers::ExerciseQuestionId, record.Id))};
+  size_t answersInAll = 0;
+  for (const auto& record : records) {
+    QuestionWithAnswers question{record, ReadAnswers(record)};
+    answersInAll += question.answers.size();
+    if (answersInAll > limits_.answersInAll) {
+      throw Oversized(
+          fmt::format("it has more than {0} answers in all: those from question {1} on are left "
+                      "out, as this activity shows at most {0}",
+                      limits_.answersInAll, record.Id),
+          fmt::format("It has more than {} answers in all. This activity shows up to {}: please "
+                      "split it into smaller exercises.",
+                      limits_.answersInAll, limits_.answersInAll));
+    }
     const std::string why = objection ? objection(question) : "";
     if (why.empty()) {
       playable.push_back(std::move(question));
@@ -38,6 +81,19 @@ std::vector<QuestionWithAnswers> Exercise::Read(App& app, const Objection& objec
     }
   }
   return playable;
+}
+
+std::vector<ExerciseAnswers> Exercise::ReadAnswers(const ExerciseQuestions& question) {
+  const size_t most = limits_.answers;
+  auto answers = exerciseAnswersRepo->GetAll(
+      Where(&ExerciseAnswers::ExerciseQuestionId, question.Id), most + !limits_.onlyFirstAnswers);
+  if (answers.size() <= most) return answers;
+  throw Oversized(fmt::format("question {0} has more than {1} answers: answer {2} and those after "
+                              "it are left out, as this activity shows at most {1}",
+                              question.Id, most, answers.back().Id),
+                  fmt::format("The question \"{}\" has more than {} answers. This activity shows "
+                              "up to {}: please give it fewer.",
+                              Shortened(question.Question.value_or(""), 40), most, most));
 }
 
 }  // namespace activities

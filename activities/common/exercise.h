@@ -13,12 +13,28 @@ struct QuestionWithAnswers : ExerciseQuestions {
 
 inline bool HasText(const content::Text& text) { return text && !text->empty(); }
 
+/// How much of an exercise a template can show. An exercise that has more is refused with the
+/// content card, which tells the teacher what to change, and is read no further than that.
+struct ExerciseLimits {
+  size_t questions = 30;
+  /// Of one question.
+  size_t answers = 12;
+  /// Of all the questions together.
+  size_t answersInAll = SIZE_MAX;
+  /// Where the rules use only a question's first `answers`, the others are not read, and are no
+  /// fault of the exercise.
+  bool onlyFirstAnswers = false;
+};
+
 /// The exercise that the host asked for, as a member of a template's manager. Its scene must hold
 /// the "content-card" prefab.
 class Exercise {
  public:
   /// Says why a question cannot be played, or nothing when it can.
   using Objection = std::function<std::string(const QuestionWithAnswers&)>;
+
+  explicit Exercise(ExerciseLimits limits = {}) : limits_(limits) {}
+  const ExerciseLimits& Limits() const { return limits_; }
 
   /// Reads the playable questions through fresh repositories; the others are skipped with a log
   /// line. When it returns none, the log says why and the child is looking at the content card, so
@@ -27,10 +43,19 @@ class Exercise {
 
  private:
   std::vector<QuestionWithAnswers> Read(App& app, const Objection& objection);
+  std::vector<ExerciseAnswers> ReadAnswers(const ExerciseQuestions& question);
 
+  ExerciseLimits limits_;
   int exerciseID = 0;
   std::optional<content::DataRepository<ExerciseQuestions>> exerciseQuestionsRepo;
   std::optional<content::DataRepository<ExerciseAnswers>> exerciseAnswersRepo;
+};
+
+/// An exercise too large for the template: `what` goes to the log, `advice` on the card.
+struct Oversized : Error {
+  Oversized(std::string_view what, std::string advice)
+      : Error("{}", what), advice(std::move(advice)) {}
+  std::string advice;
 };
 
 /// Covers everything with the news that the exercise cannot be opened, and a way back to the host.
@@ -38,8 +63,8 @@ class ContentCard final : public Activity {
  public:
   Ref<Object> card;
 
-  /// `why` goes to the log.
-  static void Show(App& app, std::string_view why);
+  /// `why` goes to the log, and `advice`, for the teacher, on the card.
+  static void Show(App& app, std::string_view why, std::string_view advice = {});
 
   void Declare(Members& members) override {
     FIELDS(card);

@@ -76,6 +76,11 @@ TEST_F(Content, ColumnsAreMatchedByNameAndFiltersAreBound) {
   EXPECT_EQ(rows[1].Question, std::nullopt);
   EXPECT_EQ(rows[1].ImagePath, std::nullopt);
   EXPECT_THAT(repository.GetAll(Where(&ExerciseQuestions::Question, "x' OR '1'='1")), IsEmpty());
+  // A limit keeps the first active rows only.
+  const auto first = repository.GetAll(Where(&ExerciseQuestions::ExerciseId, 7), 1);
+  ASSERT_THAT(first, SizeIs(1));
+  EXPECT_EQ(first[0].Id, 9);
+  EXPECT_THAT(repository.GetAll({}, 0), IsEmpty());
   EXPECT_FALSE(repository.GetQuery("SELECT * FROM ExerciseQuestions WHERE Id = 2").at(0).Active);
 
   Sql("ALTER TABLE ExerciseQuestions DROP COLUMN Active");

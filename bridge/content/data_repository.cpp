@@ -56,10 +56,13 @@ Database& Repository::Connection() {
   return *_connection;
 }
 
-Repository::Rows Repository::SelectActive(std::string_view column, const Cell& value) {
+Repository::Rows Repository::SelectActive(std::string_view column, const Cell& value, size_t most) {
+  // SQLite takes a negative limit for none.
+  const Cell limit = most > INT64_MAX ? int64_t{-1} : static_cast<int64_t>(most);
   const std::string active = fmt::format("SELECT * FROM [{}] WHERE [Active] = 1", table_);
-  if (column.empty()) return Connection().Query(active);
-  return Connection().Query(fmt::format("{} AND [{}] IS ?", active, column), {value});
+  if (column.empty()) return Connection().Query(active + " LIMIT ?", {limit});
+  return Connection().Query(fmt::format("{} AND [{}] IS ? LIMIT ?", active, column),
+                            {value, limit});
 }
 
 Repository::Rows Repository::SelectByKey(const Cell& key) {

@@ -48,7 +48,7 @@ class Repository {
   }
 
   engine::Database& Connection();
-  Rows SelectActive(std::string_view column, const Cell& value);
+  Rows SelectActive(std::string_view column, const Cell& value, size_t most);
   Rows SelectByKey(const Cell& key);
   int InsertRow(const Columns& columns, bool replace);
   int UpdateRow(const Columns& columns);
@@ -68,9 +68,10 @@ class DataRepository : public Repository {
  public:
   explicit DataRepository(engine::App& app) : Repository(app, T::kTable) {}
 
-  /// The active rows that pass the filter, in the order the database yields them.
-  std::vector<T> GetAll(const Filter<T>& filter = {}) {
-    return Records(SelectActive(filter.column, filter.value));
+  /// The active rows that pass the filter, in the order the database yields them; no more than
+  /// `most`, so that a huge table costs no more than its first rows.
+  std::vector<T> GetAll(const Filter<T>& filter = {}, size_t most = SIZE_MAX) {
+    return Records(SelectActive(filter.column, filter.value, most));
   }
 
   /// A blank record when the row is inactive; throws when there is none. The filter is not used.

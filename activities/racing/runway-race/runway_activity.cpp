@@ -38,7 +38,7 @@ class RunwayActivity final : public Race {
   static void PopulateAnswers(const std::vector<ExerciseAnswers>& answers, Object& answerPanel);
   void JumpToNextQuestion();
 
-  Exercise exercise;
+  Exercise exercise{{.questions = 100}};
   CarChoice choice;
   int noOfQuestions = 0;
   int noOfQuestionCounter = 0;  ///< The number of the question on screen.

@@ -54,7 +54,7 @@ class Brakkle final : public Activity, SlidingSwitches {
   Ref<Object> Grid() const { return dataContainer->Child(questionNo); }
   Ref<Object> Carrot(int index) const { return gamePlay->object->Child("Carrots")->Child(index); }
 
-  Exercise exercise;
+  Exercise exercise{{.answers = 10000}};  // For now: a question with too many is skipped.
   Ref<Object> gridPrefab, dataContainer, overlay, particleEffec, leftArrow, rightArrow;
   Color greenColor, redColor;
   Sprite rightSignSprite, wrongSignSprite;

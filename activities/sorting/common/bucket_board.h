@@ -61,7 +61,7 @@ class BucketBoard : public Activity {
   /// From the bottom of the band to its top, in pixels.
   std::pair<float, float> Band() const;
 
-  Exercise exercise_;
+  Exercise exercise_{{.questions = 30, .answers = 60, .answersInAll = 60}};
 };
 
 /// Puts a token or a bucket under `parent` where it is, at the size it has there.

@@ -226,7 +226,7 @@ class WordShooter final : public WordShooterScreens, public Countdown {
     LeaveResults([this] { Home(); });
   }
 
-  Exercise exercise_;
+  Exercise exercise_{{.questions = 90}};
   std::vector<std::string> questionsList;
   int questionNo = 0, wrongCount = 0, level = kEasy;
   Phase phase_ = Phase::between;
