@@ -23,6 +23,7 @@ class RamadanDates final : public Component {
       const std::chrono::year_month_day date = std::exchange(next, next + std::chrono::days(1));
       const unsigned monthNumber{date.month()};
       button->name = std::to_string(unsigned{date.day()});
+      button->Child<Label>("Year")->text = std::to_string(int{date.year()});
       button->Child<Label>("Month")->text = std::to_string(monthNumber);
       button->Child<Label>("Date")->text = button->name + " " + monthNames[monthNumber - 1];
     }

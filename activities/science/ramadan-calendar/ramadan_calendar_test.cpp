@@ -125,6 +125,62 @@ TEST_F(RamadanCalendar, BadgesComeOnlyOnTheCalendarsOwnDays) {
   }
 }
 
+// Days are compared as whole dates: a Ramadan may run into the new year, and the calendar may be
+// opened in a year it was not set up for.
+TEST_F(RamadanCalendar, DaysAreJudgedByTheirWholeDate) {
+  const auto starting = [](int year, int month, int day, int eidMonth, int eidDate) {
+    return Edited(SourceOf("activities/science/ramadan-calendar"),
+                  {{"firstYear: 2027", fmt::format("firstYear: {}", year)},
+                   {"firstMonth: 2", fmt::format("firstMonth: {}", month)},
+                   {"firstDay: 8", fmt::format("firstDay: {}", day)},
+                   {"eidMonth: 3", fmt::format("eidMonth: {}", eidMonth)},
+                   {"eidDate: 10", fmt::format("eidDate: {}", eidDate)}});
+  };
+  const std::string newYear = starting(2030, 12, 26, 1, 25), usual = starting(2027, 2, 8, 3, 10);
+  struct Case {
+    const std::string& calendar;
+    std::chrono::year_month_day today;
+    int pulsing;  // The Ramadan day that is today, or 0.
+    std::vector<int> open, locked;
+    std::string badge;
+  };
+  const Case cases[] = {
+      {newYear, std::chrono::year(2031) / 1 / 4, 10, {1, 6, 9, 10}, {11, 30}, "badge-10"},
+      {newYear, std::chrono::year(2030) / 12 / 31, 6, {1, 6}, {7, 30}, ""},
+      {newYear, std::chrono::year(2031) / 1 / 25, 0, {1, 30}, {}, "badge-eid"},
+      {newYear, std::chrono::year(2032) / 1 / 25, 0, {1, 30}, {}, ""},
+      {usual, std::chrono::year(2028) / 2 / 17, 0, {1, 10, 30}, {}, ""},
+      {usual, std::chrono::year(2026) / 2 / 17, 0, {}, {1, 10, 30}, ""},
+      {usual, std::chrono::year(2028) / 3 / 10, 0, {1, 30}, {}, ""},
+  };
+  for (const Case& day : cases) {
+    today = day.today;
+    SCOPED_TRACE(
+        fmt::format("{}-{}-{}", int{today.year()}, unsigned{today.month()}, unsigned{today.day()}));
+    LaunchSource(day.calendar, "activities/science/ramadan-calendar");
+    Wait(2.2f);
+    EXPECT_EQ(Sees("Badge") ? One("Badge").sprite : "", day.badge);
+    if (Sees("Badge")) Tap("Reward/Card/OkBtn");
+    const auto ids = All("Id");
+    std::vector<int> pulsing;
+    for (const Seen& id : ids) {
+      if (std::abs(id.box.Size().y - ids[0].box.Size().y) > 2)
+        pulsing.push_back(std::stoi(id.text.value()));
+    }
+    EXPECT_EQ(pulsing, day.pulsing ? std::vector{day.pulsing} : std::vector<int>());
+    for (const int id : day.open) {
+      Open(id);
+      EXPECT_TRUE(Sees("Form/Card")) << "day " << id;
+      Close();
+    }
+    for (const int id : day.locked) {
+      Open(id);
+      EXPECT_TRUE(Sees("Locked/Card") && !Sees("Form/Card")) << "day " << id;
+      Tap("OkBtn");
+    }
+  }
+}
+
 TEST_F(RamadanCalendar, EveryGoodDeedFitsItsForm) {
   today = std::chrono::year(2027) / 4 / 1;
   Start();

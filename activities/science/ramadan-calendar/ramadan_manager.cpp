@@ -8,11 +8,13 @@ constexpr char kFirstRunKey[] = "isRamadanDataFirstTime";
 constexpr int kQuestions = 4;
 constexpr int kDaysToABadge = 10, kEidBadge = 3;
 
-/// A month and a day of it, which compare in calendar order. The year plays no part.
-using DayOfYear = std::pair<int, int>;
+using Date = std::chrono::year_month_day;
 
-DayOfYear DateOf(const Object& dateButton) {
-  return {ParseInt(dateButton.Child<Label>("Month")->text), ParseInt(dateButton.name)};
+/// The whole date, so that a Ramadan that runs into the new year, or a calendar of another year,
+/// compares in calendar order.
+Date DateOf(const Object& dateButton) {
+  return std::chrono::year(ParseInt(dateButton.Child<Label>("Year")->text)) /
+         ParseInt(dateButton.Child<Label>("Month")->text) / ParseInt(dateButton.name);
 }
 
 int IdOf(const Object& dateButton) { return ParseInt(dateButton.Child<Label>("Id")->text); }
@@ -92,6 +94,7 @@ class RamadanManager final : public Activity {
                 dates->ChildCount(),
             "every day needs a good deed and its picture");
     Require(badgesList.size() == kEidBadge + 1, "there must be four badges");
+    Require((std::chrono::year(2000) / eidMonth / eidDate).ok(), "there is no such day of Eid");
     Require(autoFillTextList.size() == kQuestions &&
                 questionAnswerContainer->ChildCount() == kQuestions,
             "there must be four questions");
@@ -107,7 +110,14 @@ class RamadanManager final : public Activity {
   }
 
  private:
-  DayOfYear Today() const { return {unsigned{app().today.month()}, unsigned{app().today.day()}}; }
+  Date Today() const { return app().today; }
+
+  /// The first day after Ramadan begins that falls on the month and the day of Eid.
+  Date Eid() const {
+    const Date first = DateOf(*dates->Child(0));
+    const Date eid = first.year() / eidMonth / eidDate;
+    return eid < first ? eid + std::chrono::years(1) : eid;
+  }
 
   Ref<Object> FindCurrentDateButton() const {
     for (const auto& button : dates->Children()) {
@@ -118,7 +128,7 @@ class RamadanManager final : public Activity {
 
   Routine RewardBadge(int ramadanDay) {
     co_await Seconds(2);
-    const bool eid = Today() == DayOfYear(eidMonth, eidDate);
+    const bool eid = Today() == Eid();
     if (!eid && (ramadanDay == 0 || ramadanDay % kDaysToABadge != 0)) co_return;
     badgeImg->sprite = badgesList.at(eid ? kEidBadge : ramadanDay / kDaysToABadge - 1);
     rewardPanel->SetActive(true);
