@@ -55,7 +55,8 @@ void FractionActivity::Declare(Members& members) {
          gameEndSound);
   OPTIONAL_FIELDS(answerImgList, instructionTxt, incompleteTxt);
   HANDLERS(Play, ClosePopup, Check, Reset, Settings, Tutorial, VeskButton, ContainerClick,
-           SwitchMusicState, SwitchSoundState, ButtonClick, AnswerClick, CreateActualRanges);
+           SwitchMusicState, SwitchSoundState, ButtonClick, AnswerClick, CreateActualRanges,
+           TestRestart);
 }
 
 void FractionActivity::Validate() const {
@@ -166,6 +167,11 @@ void FractionActivity::ClosePopup() {
 void FractionActivity::Settings() {
   ButtonClick();
   audioPopup->SetActive(true);
+}
+
+Routine FractionActivity::RestartAfterAPause() {
+  co_await Seconds(4);
+  app().ReloadScene();
 }
 
 void FractionActivity::Tutorial() {

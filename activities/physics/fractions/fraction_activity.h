@@ -25,6 +25,8 @@ class FractionActivity final : public Activity, public StoredSoundSwitches {
   void AnswerClick() { PlayEffect(bubblePopSound); }
   /// Divides both ranges by the group size once more, for smaller numbers from the next new game.
   void CreateActualRanges();
+  /// Reloads the scene after a pause. Nothing in the game calls it; a scene may bind it.
+  void TestRestart() { StartRoutine(RestartAfterAPause()); }
 
   void Declare(Members& members) override;
   void Validate() const override;
@@ -55,6 +57,7 @@ class FractionActivity final : public Activity, public StoredSoundSwitches {
   Routine GenerateAnswersBoxes();
   Routine ShowPopup(bool isBack, std::string message, std::vector<std::string> messageValues);
   Routine CongratulationPopup();
+  Routine RestartAfterAPause();
 
   // Set in the scene.
   std::vector<Ref<Object>> containersList;

@@ -433,6 +433,17 @@ TEST_F(EditedFractions, ATileLetGoOverNoAreaStaysWhereItIs) {
   EXPECT_EQ(Panel().size(), 9u);
 }
 
+// Nothing in the game restarts it so; a scene that binds the restart to a button does.
+TEST_F(EditedFractions, TheBoundRestartReloadsTheSceneAfterFourSeconds) {
+  LaunchSource(Edited({{"onTutorial: Game.Tutorial", "onTutorial: Game.TestRestart"}}), kOwn);
+  Tap("TutorialBtn");
+  Tap("PlayBtn");
+  Wait(3.6f);
+  EXPECT_FALSE(Sees("PlayBtn"));
+  Wait(0.5f);
+  EXPECT_TRUE(Sees("PlayBtn")) << "the menu of a new start";
+}
+
 TEST_F(EditedFractions, ValuesThatCannotBePlayedAreRefused) {
   const std::string bars = kBars;
   ExpectRefused(
