@@ -84,7 +84,7 @@ class PlovikBargraphy final : public GraphGame {
   void BeginBuilding() override { check_button::Pulse(nextBtn); }
 
   void MoveColumn(int by) {
-    PlaySound(barAudioClip);
+    BarSound();
     const auto bar = bars->Child<GraphBar>(ParseInt(Selected()->Parent()->name));
     bar->SetValue(bar->GetValue() + by);
     tween::PunchScale(bar->Fill(), {0, 0.3f}, 0.1f, 3, 0.1f);

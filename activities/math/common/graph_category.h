@@ -22,8 +22,8 @@ struct GraphCategory {
   }
 };
 
-/// For bars and pictures. An item is named after its sprite.
-struct PlovikPictographCategories final : GraphCategory {
+/// A category whose items are pictures, each named after its sprite.
+struct PictureCategory : GraphCategory {
   std::vector<Sprite> itemSpriteList;
 
   std::vector<std::string> ItemNames() const override {
@@ -37,6 +37,12 @@ struct PlovikPictographCategories final : GraphCategory {
     FIELDS(itemSpriteList);
   }
 };
+
+/// For bars and pictures.
+struct PlovikPictographCategories final : PictureCategory {};
+
+/// A kind of its own for bar graphs, although the bar graph reads the one above.
+struct PlovikBargraphCategory final : PictureCategory {};
 
 struct PlovikLinegraphCategory final : GraphCategory {
   std::vector<std::string> itemNameList;  ///< Months, in their order.

@@ -14,7 +14,7 @@ void GraphMenus::Declare(Members& members) {
   FIELDS(mainMenu, gamePlay, gameNameAnimation, playAnimation, tutorialsAnimation, settingsBtn,
          home, veskIcon, backgroundImg, settings);
   HANDLERS(GamePlayAnimations, GoToMainMenu, GotoSettings, CloseButton, PlayAgain, ButtonClick,
-           SpawnSound, ColumnGeneratorAnimation);
+           SpawnSound, BarSound, ColumnGeneratorAnimation);
 }
 
 void GraphMenus::DeclareClips(Members& members) {

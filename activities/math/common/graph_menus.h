@@ -15,6 +15,7 @@ class GraphMenus : public Activity, public SoundSwitches {
   void PlayAgain();
   void ButtonClick() { PlaySound(normalButtonAudioClip); }
   void SpawnSound() { PlaySound(spawnAudioClip); }
+  void BarSound() { PlaySound(barAudioClip); }
   void ColumnGeneratorAnimation(Ref<Object> obj) { tween::ShakeScale(obj, 0.5f, Vec2(0.2f), 2, 0); }
 
   void Declare(Members& members) override;

@@ -265,6 +265,19 @@ TEST_F(GraphPlay, TheSettingsOpenAndCloseAgain) {
   }
 }
 
+// The line graph's bar sound has no caller of its own, but a scene may bind it.
+TEST_F(GraphPlay, TheLineGraphsBarSoundCanBeBound) {
+  LaunchSource(Edited(SourceOf("activities/math/line-graph"),
+                      {{"Image: {sprite: emoji/owl}}",
+                        "Image: {sprite: emoji/owl}, Button: {onClick: Game.BarSound}}"},
+                       {"barAudio: drop", "barAudio: pop"}}),
+               "activities/math/line-graph");
+  Wait(2);
+  const int pops = Heard("pop");
+  Tap("MenuCanvas/Owl");
+  EXPECT_EQ(Heard("pop"), pops + 1);
+}
+
 TEST_F(GraphPlay, ValuesThatCannotBePlayedAreRefused) {
   auto project = PackageOf("line-graph");
   while (project.has_relative_path() && !exists(project / "assets/palette.yaml"))

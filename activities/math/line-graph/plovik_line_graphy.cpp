@@ -94,6 +94,7 @@ class PlovikLineGraphy final : public GraphGame {
     members.AddField("popAppearAudio", popUpAudioClip, true);
     members.AddField("gameNamekAudio", gameNameAudioClip, true);
     members.AddField("spawnAudio", spawnAudioClip, true);
+    members.AddField("barAudio", barAudioClip, true);
   }
 
   GraphCategories Categories() const override { return ListCategories(categoryList); }
