@@ -92,8 +92,15 @@ RamadanUserData JsonHelper::Read(int days) const {
   return data;
 }
 
-bool JsonHelper::Save(const RamadanUserData& data) const {
-  return KeepForeignFile() && ReplaceFile(GetFilePath(fileName), data.ToText());
+bool JsonHelper::Save(const RamadanUserData& data) const { return Save(data.ToText()); }
+
+bool JsonHelper::Save(const std::string& json) const {
+  return KeepForeignFile() && ReplaceFile(GetFilePath(fileName), json);
+}
+
+bool JsonHelper::Write(const std::string& filename, const std::string& json) const {
+  Require(IsPlainFileName(filename), "the file's name must not be a path");
+  return ReplaceFile(GetFilePath(filename), json);
 }
 
 bool JsonHelper::KeepForeignFile() const {

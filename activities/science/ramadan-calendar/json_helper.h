@@ -32,6 +32,10 @@ class JsonHelper final : public Component {
   RamadanUserData Read(int days) const;
   /// When it fails, the old file is still whole.
   bool Save(const RamadanUserData& data) const;
+  /// Writes `json` as the whole file.
+  bool Save(const std::string& json) const;
+  /// Writes `json` as the whole file of that name beside the calendar's. Nothing calls it.
+  bool Write(const std::string& filename, const std::string& json) const;
 
   void Declare(Members& members) override { OPTIONAL_FIELDS(fileName); }
   void Validate() const override;

@@ -315,6 +315,21 @@ TEST_F(RamadanCalendar, MutatedFilesAreUsedOrKeptAside) {
   EXPECT_THAT(used, AllOf(Gt(0), Lt(60)));
 }
 
+TEST_F(RamadanCalendar, TheStoreWritesTextsWholeAndOnlyBesideItsFile) {
+  Start();
+  const activities::JsonHelper& store = *activities::JsonHelper::Instance;
+  EXPECT_TRUE(store.Save(CalendarText(30, some)));
+  EXPECT_EQ(File(), CalendarText(30, some));
+  EXPECT_TRUE(store.Write("Notes.txt", "{}"));
+  EXPECT_EQ(File("Notes.txt"), "{}");
+  EXPECT_EQ(File(), CalendarText(30, some));
+  for (const char* outside : {"../Notes.txt", "/tmp/Notes.txt"})
+    EXPECT_THROW(store.Write(outside, "{}"), engine::Error) << outside;
+  for (const char* folder : {"", ".", ".."}) EXPECT_FALSE(store.Write(folder, "{}")) << folder;
+  Start();
+  EXPECT_EQ(One("Done").path, "Calendar/Dates/9/Done");
+}
+
 TEST(RamadanFile, AnswersAreEscapedAndReadBack) {
   const std::string odd = "\"\\u001f/\n\r\t\b\f\x1f\x7f روزہ";
   const RamadanUserData data{{{.DateId = 1}, {2, true, odd}}};

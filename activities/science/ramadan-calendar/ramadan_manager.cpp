@@ -185,7 +185,7 @@ class RamadanManager final : public Activity {
     RamadanUserData data = FetchJsonData();
     auto& day = data.ramadanUserDataList.at(currentDateButtonId - 1);
     day = {day.DateId, true, answers.at(0), answers.at(1), answers.at(2), answers.at(3)};
-    if (!JsonHelper::Instance->Save(data)) co_return;
+    if (!JsonHelper::Instance->Save(data.ToText())) co_return;
     co_await Seconds(0.4f);
     Punch(questionPopup);
   }
