@@ -1,0 +1,176 @@
+// How long a template takes over an exercise far larger than any it can play. The exercise is
+// grown in a copy of the host's database and reached on the virtual clock by pressing controls at
+// random, as a child would. It prints the milliseconds of the frame that read the exercise, those
+// of the busiest frame of the half second after it, and what the child then sees.
+//
+//   setup-benchmark questions|answers PLAYER-ARGUMENTS...
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+
+#include "bridge/content/data_repository.h"
+#include "engine/core/number.h"
+#include "engine/storage/database.h"
+#include "engine/text/unicode.h"
+#include "tools/drive/driver.h"
+
+namespace {
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+
+constexpr float kFrame = 1 / 60.f;
+
+/// The numbers from 1 to `to`, as the table n(i).
+std::string Count(int to) {
+  return fmt::format(
+      "WITH RECURSIVE n(i) AS (VALUES (1) UNION ALL SELECT i + 1 FROM n WHERE i < {}) ", to);
+}
+
+/// Two thousand questions of four answers each, or ten thousand answers on the first question.
+std::string Growth(const std::string& kind, int exercise) {
+  if (kind == "questions") {
+    return fmt::format(
+        "{0}INSERT INTO ExerciseQuestions (Id, ExerciseId, Question, Instruction)"
+        " SELECT 900000 + i, {1}, 'Which word rhymes with cat?', 'Pick one.' FROM n;"
+        "{2}INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, CorrectAnswer, CorrectOrder)"
+        " SELECT 900000 + (i + 3) / 4, iif(i % 4, 'dog', 'hat'), i % 4 = 0, i % 4 + 1 FROM n",
+        Count(2000), exercise, Count(8000));
+  }
+  Require(kind == "answers", "say questions or answers");
+  return fmt::format(
+      "{0}INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, CorrectAnswer, CorrectOrder,"
+      " MatchingAnswer, Explanation)"
+      " SELECT q.Id, 'word ' || i, i % 3 = 0, i, 'match ' || i, 'Because.' FROM n,"
+      " (SELECT Id FROM ExerciseQuestions WHERE ExerciseId = {1} AND Active = 1 LIMIT 1) q",
+      Count(10000), exercise);
+}
+
+bool Leaves(const drive::Seen& seen) {
+  const std::string name = seen.path.substr(seen.path.rfind('/') + 1);
+  return name == "HomeBtn" || name == "HostBtn" || name == "LeaveBtn" || name == "BackBtn";
+}
+
+bool Named(const drive::Seen& seen, const std::string& name) {
+  return seen.path == name || seen.path.ends_with("/" + name);
+}
+
+bool Logged(const drive::Report& report, std::string_view text) {
+  return std::ranges::any_of(report.log,
+                             [&](const auto& line) { return line.find(text) != line.npos; });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  Require(argc > 1, "say questions or answers");
+  const std::string kind = argv[1];
+  argv[1] = argv[0];
+  player::Launch launch = player::ParseArguments(argc - 1, argv + 1, true);
+
+  const std::string folder(content::kHostDatabaseFolder);
+  const std::string grown = "grown-" + kind + ".db";
+  std::filesystem::copy_file(folder + launch.extras.at("databaseName"), folder + grown,
+                             std::filesystem::copy_options::overwrite_existing);
+  Database(folder + grown)
+      .RunScript("BEGIN;" + Growth(kind, ParseInt(launch.extras.at("id"))) + ";COMMIT");
+  launch.extras["databaseName"] = grown;
+
+  drive::Driver driver(launch);
+  Random random(launch.seed);
+  // Runs a step, and tells whether it read the exercise, and how long it took.
+  const auto step = [&](auto&& action) -> std::optional<double> {
+    driver.report = {};
+    const auto began = Clock::now();
+    action();
+    const double took = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
+    if (!Logged(driver.report, "database path")) return std::nullopt;
+    return took;
+  };
+  const auto measure = [&](double load) {
+    double busiest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      const auto began = Clock::now();
+      driver.Wait(kFrame);
+      busiest = std::max(busiest,
+                         std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+    }
+    const bool card = std::ranges::any_of(driver.Look(), [](const drive::Seen& seen) {
+      return seen.path.ends_with("CannotOpen/Card");
+    });
+    fmt::print("{:.1f} {:.1f} {}\n", load, busiest, card ? "card" : "plays");
+  };
+
+  // Some read it as they open.
+  for (int frame = 0; frame < 30; ++frame) {
+    if (const auto load = step([&] { driver.Wait(kFrame); })) return measure(*load), 0;
+  }
+  const auto all = [&](const std::string& name) {
+    auto seen = driver.Look();
+    std::erase_if(seen, [&](const drive::Seen& one) { return !Named(one, name); });
+    return seen;
+  };
+  const auto tap = [&](Vec2 at) { driver.Down(at), driver.Up(); };
+  // Waits for the control to come to rest, as a child's finger would.
+  const auto press = [&](const std::string& name) {
+    for (int frame = 0; frame < 300; ++frame, driver.Wait(kFrame)) {
+      const auto now = all(name);
+      if (now.empty() || !now[0].control) continue;
+      driver.Wait(kFrame);
+      const auto later = all(name);
+      if (!later.empty() && later[0].control && glm::distance(later[0].box.min, now[0].box.min) < 8)
+        return tap(later[0].box.Center());
+    }
+    throw Error("{} cannot be pressed", name);
+  };
+  const auto drag = [&](Vec2 from, Vec2 to) {
+    driver.Down(from);
+    for (int move = 1; move <= 6; ++move) driver.Move(glm::mix(from, to, move / 6.f));
+    driver.Up();
+  };
+  // The letter tiles read the exercise only for their second round: the first is spelled out,
+  // word by spoken word.
+  if (launch.extras.at("gameName") == "letter-tiles") {
+    press("PlayBtn");
+    press("OkBtn");
+    for (int word = 0; word < 20; ++word) {
+      driver.Wait(2);
+      press("SpeakerBtn");
+      std::string spoken;
+      for (int frame = 0; frame < 120 && spoken.empty(); ++frame) {
+        driver.Wait(kFrame);
+        for (const std::string& sound : driver.report.sounds) {
+          if (sound.starts_with("speech:")) spoken = sound.substr(std::strlen("speech:"));
+        }
+      }
+      const auto letters = SplitLetters(spoken);
+      const auto slots = all("TileSlotPrefab(Clone)");
+      for (size_t i = 0; i < slots.size() && i < letters.size(); ++i) {
+        const auto pool = all("Pool/Tile(Clone)/CharTxt");
+        const auto tile = std::ranges::find(pool, letters[i], &drive::Seen::text);
+        if (tile != pool.end()) drag(tile->box.Center(), slots[i].box.Center());
+      }
+      if (const auto load = step([&] {
+            press("SubmitBtn");
+            driver.Wait(2.1f);
+          })) {
+        return measure(*load), 0;
+      }
+    }
+  }
+  for (int press = 0; press < 3000 && !driver.Quit(); ++press) {
+    std::vector<Vec2> controls;
+    for (const drive::Seen& seen : driver.Look()) {
+      if (seen.control && !Leaves(seen)) controls.push_back(seen.box.Center());
+    }
+    const Vec2 at = controls.empty() ? Vec2{640, 360} : random.Pick(controls);
+    if (const auto load = step([&] { driver.Down(at), driver.Up(); })) return measure(*load), 0;
+    if (const auto load = step([&] { driver.Wait(random.Float(0, 0.5f)); }))
+      return measure(*load), 0;
+  }
+  fmt::print("- - never-reached\n");
+  return 0;
+} catch (const std::exception& fault) {
+  fmt::print(stderr, "{}\n", fault.what());
+  return 1;
+}
