@@ -14,7 +14,8 @@ namespace {
 std::string Shortened(std::string_view text, size_t letters) {
   const auto all = SplitLetters(ValidUtf8(text));
   if (all.size() <= letters) return ValidUtf8(text);
-  return fmt::format("{}…", fmt::join(all.begin(), all.begin() + letters, ""));
+  return fmt::format("{}…",
+                     Trim(fmt::format("{}", fmt::join(all.begin(), all.begin() + letters, ""))));
 }
 
 }  // namespace
