@@ -135,7 +135,7 @@ Routine FoodChain::RightAnswer() {
   particleEffec->Play();
   for (const std::string& name : step.slots) AnimateCorrectTile(TileIn(Slot(name)));
   co_await Seconds(1);
-  StartRoutine(Explain());
+  StartRoutine(Explain(step.speech));
   co_await Seconds(step.voiceDelay);
   Voice(step.speech.voice);
 }
@@ -172,7 +172,7 @@ Routine FoodChain::PrefilledAnswer(Prefill prefill) {
   lesson.noOfTries = 0;
   if (lesson.isDecided) {
     co_await Seconds(prefill.speechDelay);
-    StartRoutine(Explain());
+    StartRoutine(Explain(prefill.speech.value_or(step.speech)));
     co_await Seconds(prefill.voiceDelay);
     Voice(step.speech.voice);
   }
@@ -185,8 +185,8 @@ Wait FoodChain::Feed(const Feeding& feeding) {
   return Seconds(feeding.seconds);
 }
 
-Routine FoodChain::Explain() {
-  co_await InstructionPopup(kSteps[lesson.step].speech);
+Routine FoodChain::Explain(Speech speech) {
+  co_await InstructionPopup(std::move(speech));
   for (const std::string& name : kSteps[lesson.step].slots)
     Slot(name)->Get<Button>()->SetEnabled(true);
   if (lesson.step + 1 < kSteps.size()) {

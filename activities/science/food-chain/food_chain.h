@@ -73,7 +73,7 @@ class FoodChain final : public Activity, public SoundSwitches {
   void WrongAnswer();
   Routine PrefilledAnswer(Prefill prefill);
   Wait Feed(const Feeding& feeding);
-  Routine Explain();
+  Routine Explain(Speech speech);
   void MoveToNextStep();
   Routine Decompose();
   void DeleteOldInstances();

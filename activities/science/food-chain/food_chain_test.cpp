@@ -4,6 +4,10 @@ namespace testing {
 namespace {
 
 constexpr Vec2 kPond{1100, 680};
+constexpr char kPredators[] =
+    "Did you know? A predator catches and eats other animals and a Prey is the animal which is "
+    "caught and eaten.";
+constexpr char kSnake[] = "So, what is a snake?";
 
 struct FoodChainLesson : Playthrough {
   Seen Slot(const std::string& name) { return One("AnimalsContainer/" + name); }
@@ -30,6 +34,13 @@ struct FoodChainLesson : Playthrough {
   void AwaitTiles() {
     WaitUntil([&] { return SeesText("Frog"); });
     Wait(0.5f);
+  }
+  /// How long the child sees `text` before `next` replaces it.
+  double Shows(const std::string& text, const std::string& next) {
+    WaitUntil([&] { return SeesText(text); }, 40);
+    const double from = app().time.now;
+    WaitUntil([&] { return SeesText(next); }, 40);
+    return app().time.now - from;
   }
   void PassFirstStep() {
     AwaitTiles();
@@ -77,7 +88,7 @@ TEST_F(FoodChainLesson, PlaysFromMenuToResultAndAgain) {
   AwaitOpen("Snake");
   Place("Snake");
   Place("Eagle");
-  Wait(11);
+  EXPECT_NEAR(Shows(kPredators, kSnake), 9.8, 0.05);
   CheckScreen("predators");
   AwaitOpen("Fox");
 
@@ -139,6 +150,7 @@ TEST_F(FoodChainLesson, PrefillsAfterTwoTriesAndPassesEachStepOnce) {
   insist("Wolf", "Eagle");
   EXPECT_TRUE(IsIn("Eagle", "Eagle"));
   EXPECT_EQ(Fill("34"), 1);
+  EXPECT_NEAR(Shows(kPredators, kSnake), 9.5, 0.05) << "when the eagle was put in place";
 
   Fumble("Wolf");  // While the prefill is being explained.
   AwaitOpen("Fox");
