@@ -28,11 +28,17 @@ function(add_tests name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
 endfunction()
 
+# A package for the scene, in packages/ unless OUTPUT says where.
 function(add_package scene result)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "OUTPUT" "")
   cmake_path(GET scene PARENT_PATH folder)
   cmake_path(GET folder FILENAME name)
   set(package ${PROJECT_BINARY_DIR}/packages/${name}.scenepack)
-  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
+  if(arg_OUTPUT)
+    set(package ${arg_OUTPUT})
+  endif()
+  cmake_path(GET package PARENT_PATH into)
+  file(MAKE_DIRECTORY ${into})
   add_custom_command(OUTPUT ${package}
     COMMAND pack ${PROJECT_SOURCE_DIR} ${ASSET_CACHE} ${scene} ${package}
     DEPENDS pack ${scene}

@@ -19,6 +19,11 @@ struct Launching : Playthrough {
         {{"gameName", scene}, {"id", " 12x"}, {"gamePath", package}, {"databaseName", "a.db"}});
     Wait(0.5f);
   }
+  /// The card over the start scene that leads back to the host.
+  void ExpectCannotOpen(const std::string& why) {
+    EXPECT_TRUE(SeesText("This activity cannot be opened.\nPlease pick another one.")) << why;
+    EXPECT_TRUE(CanPress("LeaveBtn")) << why;
+  }
 };
 
 TEST_F(Launching, HandsOverOnceAndOpensTheScene) {
@@ -39,13 +44,24 @@ TEST_F(Launching, StaysInTheStartSceneUntilBackWhenThereIsNothingToOpen) {
   Wait(0.5f);
   EXPECT_FALSE(app().prefs.Has("argumentsGameId"));
 
+  EXPECT_FALSE(Sees("LeaveBtn")) << "the host has asked for nothing";
+
   Open(folder / "missing.scenepack");
   EXPECT_EQ(Logged("Game file not exsist!"), 1);
   EXPECT_EQ(app().prefs.GetString("argumentsGameId"), " 12x");
+  ExpectCannotOpen("a missing package");
+  CheckScreen("cannot-open");
+  Tap("LeaveBtn");
+  EXPECT_TRUE(driver->Quit());
 
   Open(Pack(kScene), "another");
   EXPECT_EQ(Logged("no scene named"), 1);
   EXPECT_EQ(app().scene.Name(), "start");
+  ExpectCannotOpen("a scene that the package lacks");
+  const int waiting = Logged("No argument recieved from Android Native App!");
+  Wait(0.5f);
+  EXPECT_GT(Logged("No argument recieved from Android Native App!"), waiting)
+      << "the start scene goes on as before under the card";
   driver->Back();
   EXPECT_TRUE(driver->Quit());
 }
@@ -101,6 +117,7 @@ TEST_F(Launching, RefusesHostilePackages) {
     Open(package);
     EXPECT_EQ(Logged("Failed to load the scene package!"), 1) << name;
     EXPECT_EQ(Logged("no scene named"), 1) << name << ": the switch is asked for all the same";
+    ExpectCannotOpen(name);
   }
 }
 

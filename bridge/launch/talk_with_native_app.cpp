@@ -1,6 +1,7 @@
 #include "bridge/launch/talk_with_native_app.h"
 
 #include "bridge/shared/utility.h"
+#include "engine/scene/package.h"
 #include "engine/scene/registry.h"
 #include "engine/storage/files.h"
 #include "engine/ui/canvas.h"
@@ -12,6 +13,18 @@ using namespace engine;
 
 REGISTER(TalkWithNativeApp);
 REGISTER(BackToHost);
+
+namespace {
+
+/// Covers the start scene with the news that the activity cannot be opened, and a way back.
+void ShowCannotOpen(App& app) try {
+  Package card(app, app.host.PackagedAssetsFolder() / "cannot-open.scenepack");
+  app.scene.Root()->Adopt(card.Build(app));
+} catch (const std::exception& fault) {
+  Log("The child cannot be told that the activity cannot be opened: {}", fault.what());
+}
+
+}  // namespace
 
 void OpenStartScene(App& app) {
   auto contents = std::make_unique<Object>(app, "");
@@ -73,14 +86,20 @@ void TalkWithNativeApp::FixedUpdate() {
 }
 
 void TalkWithNativeApp::SelectGame() {
-  if (!FileExists(argumentsGamePath)) return Log("Game file not exsist!");
+  if (!FileExists(argumentsGamePath)) {
+    Log("Game file not exsist!");
+    return ShowCannotOpen(app());
+  }
   Log("Native App is selected {} game to run!", selectedGameNameFromNativeApp);
   Log("Loading your Game!");
   StartRoutine(LoadFromMemoryAsync(selectedGameNameFromNativeApp));
 }
 
 Routine TalkWithNativeApp::LoadFromMemoryAsync(std::string gameName) {
-  return LoadPackagedScene(app(), argumentsGamePath, std::move(gameName));
+  co_await LoadPackagedScene(app(), argumentsGamePath, std::move(gameName));
+  // Still here a frame later: the switch found no such scene, and the start scene stays.
+  co_await NextFrame();
+  ShowCannotOpen(app());
 }
 
 }  // namespace bridge

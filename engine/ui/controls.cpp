@@ -1,5 +1,7 @@
 #include "engine/ui/controls.h"
 
+#include <cmath>
+
 #include "engine/app.h"
 #include "engine/scene/registry.h"
 
@@ -38,6 +40,18 @@ void Slider::SetValue(float to) {
 }
 
 void Slider::Arrange() { fill->anchorMax.x = handle->anchorMin.x = handle->anchorMax.x = value; }
+
+void Slider::OnPointerDown(const PointerEvent& event) {
+  if (!toggles) OnDrag(event);
+}
+
+void Slider::OnClick(const PointerEvent&) {
+  if (toggles) SetValue(value < 0.5f ? 1 : 0);
+}
+
+void Slider::Settle() {
+  if (toggles) SetValue(std::round(value));
+}
 
 void Slider::OnDrag(const PointerEvent& event) {
   const Object& track = *handle->Parent();

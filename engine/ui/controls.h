@@ -37,19 +37,27 @@ class Slider final : public Widget, public PointerListener, public DragListener 
   Ref<Object> fill;    ///< Its right anchor follows the value.
   Ref<Object> handle;  ///< Both of its anchors do, across its parent.
   Actions onValueChanged;
+  /// It is a switch, which rests at either end: a tap anywhere flips it, and a drag ends at the
+  /// nearer end.
+  bool toggles = false;
 
   float GetValue() const { return value; }
   void SetValue(float to);
 
   void Declare(Members& members) override {
     FIELDS(fill, handle);
-    OPTIONAL_FIELDS(value, onValueChanged);
+    OPTIONAL_FIELDS(value, onValueChanged, toggles);
   }
   void Arrange() override;
-  void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnClick(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent&) override { Settle(); }
+  void OnCancelDrag() override { Settle(); }
 
  private:
+  void Settle();
+
   float value = 1;
 };
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "activities/physics/iceball/shooting_manager.h"
@@ -297,14 +298,37 @@ TEST_F(IceballGame, ABallThatMissesTheIcebergIsPutAwayWithoutAReport) {
   EXPECT_EQ(Cracks(), 0);
 }
 
+TEST_F(IceballGame, ABallFromAnySpawnPointLandsOnTheIceberg) {
+  Launch("iceball");
+  Begin();
+  std::map<Object*, float> falling;  // From where.
+  std::set<float> starts;
+  while (starts.size() < 6 && app().time.now < 600) {
+    if (Sees("PlayAgainBtn")) Tap("PlayAgainBtn");
+    Wait(1 / 60.f);
+    for (const Ref<Object>& ball : Pool()) {
+      const auto known = falling.find(ball.Pointer());
+      if (ball->Active() && known == falling.end()) {
+        starts.insert(falling[ball.Pointer()] = ball->Position().x);
+      } else if (!ball->Active() && known != falling.end()) {
+        // Put away at the bottom of the sea without ever touching the iceberg.
+        EXPECT_FALSE(!ball->Get<activities::iceball::Iceball>()->isHitWithIceberg &&
+                     ball->Position().y < -5)
+            << "from x " << known->second;
+        falling.erase(known);
+      }
+    }
+  }
+  EXPECT_EQ(starts.size(), 6u);
+}
+
 TEST_F(IceballGame, OddNumbersCanBeTheTargets) {
-  LaunchChanged(
-      {{"noOfIceball: 8", "noOfIceball: 2"},
-       {"testEven: true", "testEven: false"},
-       {"questionType: EVEN", "questionType: ODD"},
-       {"{x: -5, y: 2.7}, {x: -3, y: 3.1}, {x: -1, y: 2.8}, {x: 1, y: 3}, {x: 3, y: 2.75}, "
-        "{x: 5, y: 2.95}, {x: 0, y: 2.7}",
-        "{x: -2, y: 2.7}, {x: 2, y: 3.1}, {x: 0, y: 2.9}"}});
+  LaunchChanged({{"noOfIceball: 8", "noOfIceball: 2"},
+                 {"testEven: true", "testEven: false"},
+                 {"questionType: EVEN", "questionType: ODD"},
+                 {"{x: -3.25, y: 2.7}, {x: -1.95, y: 3.1}, {x: -0.65, y: 2.8}, {x: 0.65, y: 3}, "
+                  "{x: 1.95, y: 2.75}, {x: 3.25, y: 2.95}, {x: 0, y: 2.7}",
+                  "{x: -2, y: 2.7}, {x: 2, y: 3.1}, {x: 0, y: 2.9}"}});
   Tap("PlayBtn");
   EXPECT_THAT(Text("Popup/PopupImg/Message"), HasSubstr("Identify ODD NUMBERS"));
   Tap("OkBtn");

@@ -25,9 +25,8 @@ std::string ReplacePlaceholder(std::string text, std::string_view value) {
   return text;
 }
 
-/// A slider used as a switch: it rests at either end, and says which.
-bool SettleSwitch(const Ref<Slider>& slider) {
-  slider->SetValue(slider->GetValue() >= 0.5f ? 1.f : 0.f);
+/// Says on the switch whether it is on, and returns that.
+bool ShowSwitch(const Ref<Slider>& slider) {
   const bool on = slider->GetValue() > 0;
   ShowOnOff(*slider, on, Align::left);
   return on;
@@ -88,9 +87,9 @@ void ShootingManager::Start() {
 
 // --- Menus and popups.
 
-void ShootingManager::SwitchMusicState() { Effects("music").Set(SettleSwitch(musicSlider)); }
+void ShootingManager::SwitchMusicState() { Effects("music").Set(ShowSwitch(musicSlider)); }
 
-void ShootingManager::SwitchSoundState() { Background("sound").Set(SettleSwitch(soundSlider)); }
+void ShootingManager::SwitchSoundState() { Background("sound").Set(ShowSwitch(soundSlider)); }
 
 void ShootingManager::Play() {
   ButtonClickSound();

@@ -108,10 +108,15 @@ TEST_F(LeverCastle, TheWholeCastleComesDownByFingerAndStandsAgain) {
     EXPECT_EQ(Part(part)->Child(0)->tag, "block");
     EXPECT_LT(KnockDown(part), 40) << "part " << part;
     if (part < 2) {
+      // The clock waits for the next part, which comes into focus 2 s after this one fell; its
+      // countdown begins 1 s later.
       const std::string frozen = Text("ClockTxt");
-      Wait(1.5f);
-      EXPECT_EQ(Text("ClockTxt"), frozen);  // The clock waits for the next part.
-      Wait(2);
+      WaitUntil([&] { return Part(part + 1)->Child(0)->tag == "block"; }, 5);
+      Wait(0.9f);
+      EXPECT_EQ(Text("ClockTxt"), frozen);
+      Wait(0.2f);
+      EXPECT_EQ(Text("ClockTxt"), "00:59") << "part " << part + 1;
+      Wait(1);
     }
   }
   WaitFor("PlayAgainBtn", 5);

@@ -263,7 +263,6 @@ Routine LeverMachine::JumpToNextPart() {
   co_await Seconds(2);
   FocusedCastlePart();
   StartRoutine(BlinkFocusedPart(5));
-  co_await Seconds(1);
   timerRestart = StartRoutine(ResetTimmerAfterWait());
 }
 

@@ -67,9 +67,7 @@ void FoodChain::GotToGamePlay() {
   StartRoutine(PopImagesStep1());
 }
 
-void FoodChain::Play() {
-  if (!std::exchange(lesson.isStarted, true)) StartRoutine(StartGame());
-}
+void FoodChain::Play() { lesson.isStarted = true; }
 
 Routine FoodChain::PopImagesStep1() {
   co_await Seconds(13);
@@ -135,9 +133,7 @@ Routine FoodChain::RightAnswer() {
   particleEffec->Play();
   for (const std::string& name : step.slots) AnimateCorrectTile(TileIn(Slot(name)));
   co_await Seconds(1);
-  StartRoutine(Explain());
-  co_await Seconds(step.voiceDelay);
-  Voice(step.speech.voice);
+  StartRoutine(Explain(step.speech, step.voiceDelay));
 }
 
 void FoodChain::WrongAnswer() {
@@ -172,9 +168,8 @@ Routine FoodChain::PrefilledAnswer(Prefill prefill) {
   lesson.noOfTries = 0;
   if (lesson.isDecided) {
     co_await Seconds(prefill.speechDelay);
-    StartRoutine(Explain());
+    StartRoutine(Explain(prefill.speech.value_or(step.speech), prefill.voiceDelay));
     co_await Seconds(prefill.voiceDelay);
-    Voice(step.speech.voice);
   }
   overlay->SetActive(false);
 }
@@ -185,8 +180,8 @@ Wait FoodChain::Feed(const Feeding& feeding) {
   return Seconds(feeding.seconds);
 }
 
-Routine FoodChain::Explain() {
-  co_await InstructionPopup(kSteps[lesson.step].speech);
+Routine FoodChain::Explain(Speech speech, float voiceDelay) {
+  co_await Say(std::move(speech), voiceDelay);
   for (const std::string& name : kSteps[lesson.step].slots)
     Slot(name)->Get<Button>()->SetEnabled(true);
   if (lesson.step + 1 < kSteps.size()) {
@@ -217,8 +212,7 @@ Routine FoodChain::Decompose() {
     PlaySound(dragAudioClip);
   }
   tween::ShakePosition(figure, 1, Vec2(10), 5, 10);
-  After(0.2f, [this] { Voice(kDecomposerSpeech.voice); });
-  co_await InstructionPopup(kDecomposerSpeech);
+  co_await Say(kDecomposerSpeech, 0.2f);
   lesson.endGame = true;
   co_await Results();
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <list>
+
 #include "activities/common/flourish.h"
 #include "activities/common/sound_settings.h"
 #include "activities/science/food-chain/lesson.h"
 
 namespace activities::food_chain {
+
+class Turn;
 
 /// A food web that the child fills with animals in five steps. A slot's first child is its cover,
 /// and its second the tile that was put there.
@@ -73,7 +77,7 @@ class FoodChain final : public Activity, public SoundSwitches {
   void WrongAnswer();
   Routine PrefilledAnswer(Prefill prefill);
   Wait Feed(const Feeding& feeding);
-  Routine Explain();
+  Routine Explain(Speech speech, float voiceDelay);
   void MoveToNextStep();
   Routine Decompose();
   void DeleteOldInstances();
@@ -86,6 +90,9 @@ class FoodChain final : public Activity, public SoundSwitches {
   void Voice(const std::string& path);
   Routine MainPopup();
   Routine StartGame();
+  Routine AwaitTurn(const Turn& turn);
+  Routine Say(Speech speech, float voiceDelay);
+  Routine VoiceAfter(float seconds, std::string path);
   Routine InstructionPopup(Speech speech);
   Routine GuessAgain(std::string instruction);
   Routine ins(std::vector<std::string> texts);
@@ -105,6 +112,31 @@ class FoodChain final : public Activity, public SoundSwitches {
     std::vector<Vec2> positions;  ///< Of the slots, before the decomposers took them.
   } lesson;
   Ref<Task> co, guessing;
+  /// The popups beside the web that wait to speak; the first one speaks.
+  std::list<const Turn*> speakers;
+  friend class Turn;
+};
+
+/// A place in the line of the popups beside the web, which share one place and so speak in turn.
+/// It is held by a routine, and left when that routine ends or is stopped.
+class Turn {
+ public:
+  enum Kind {
+    lesson,   ///< Waits for those before it; a replay gives way to it.
+    replay,   ///< Waits for those before it.
+    closing,  ///< Goes first, for the moment that the popups take to leave.
+  };
+  Turn(FoodChain& chain, Kind kind);
+  ~Turn();
+  Turn(const Turn&) = delete;
+  Turn& operator=(const Turn&) = delete;
+
+  const Kind kind;
+  bool IsFirst() const { return chain_->speakers.front() == this; }
+
+ private:
+  Ref<FoodChain> chain_;
+  std::list<const Turn*>::iterator place_;
 };
 
 /// Ends the routine, if it still runs.

@@ -75,7 +75,26 @@ void FoodChain::Voice(const std::string& path) {
   voiceOvers->PlayOneShot(Resources::LoadClip(app(), path));
 }
 
+Turn::Turn(FoodChain& chain, Kind kind)
+    : kind(kind),
+      chain_(&chain),
+      place_(chain.speakers.insert(kind == closing ? chain.speakers.begin() : chain.speakers.end(),
+                                   this)) {}
+
+Turn::~Turn() {
+  if (chain_) chain_->speakers.erase(place_);
+}
+
+Routine FoodChain::AwaitTurn(const Turn& turn) {
+  if (turn.kind == Turn::lesson && co) ClosePopups(0);
+  while (!turn.IsFirst()) co_await NextFrame();
+}
+
+/// The intro keeps its turn until "Play" is pressed and the sun has been spoken of, so that what
+/// a quick child's answers bring waits for it.
 Routine FoodChain::MainPopup() {
+  const Turn turn(*this, Turn::lesson);
+  co_await AwaitTurn(turn);
   const Ref<Object> play = PanelOf(mainPopup)->Child("Play");
   tween::Kill(play);
   play->SetActive(false);
@@ -91,6 +110,8 @@ Routine FoodChain::MainPopup() {
   }
   play->SetActive(true);
   Pulse(play, 0.1f, 1).Loop();
+  while (!lesson.isStarted) co_await NextFrame();
+  co_await StartGame();
 }
 
 Routine FoodChain::StartGame() {
@@ -101,11 +122,22 @@ Routine FoodChain::StartGame() {
   co_await InstructionPopup(kSunSpeech);
 }
 
+/// Says it in its turn, with its voice after `voiceDelay`.
+Routine FoodChain::Say(Speech speech, float voiceDelay) {
+  const Turn turn(*this, Turn::lesson);
+  co_await AwaitTurn(turn);
+  StartRoutine(VoiceAfter(voiceDelay, speech.voice));
+  co_await InstructionPopup(std::move(speech));
+}
+
+Routine FoodChain::VoiceAfter(float seconds, std::string path) {
+  co_await Seconds(seconds);
+  Voice(path);
+}
+
 Routine FoodChain::InstructionPopup(Speech speech) {
   const Ref<Object> popup = speech.popup == 1 ? instructionPopup1 : instructionPopup2;
   co_await Seconds(speech.extraTimeStart);
-  // A replay that ran on would take the popup away in the middle of the lesson's words.
-  if (popup == instructionPopup1) Stop(co);
   SlideIn(popup);
   ChangeText(popup, speech.lines.front().text);
   co_await Seconds(0.3f);
@@ -120,6 +152,8 @@ Routine FoodChain::InstructionPopup(Speech speech) {
 }
 
 Routine FoodChain::GuessAgain(std::string instruction) {
+  const Turn turn(*this, Turn::lesson);
+  co_await AwaitTurn(turn);
   guessAgain->SetActive(true);
   Write(guessAgain, instruction);
   co_await Seconds(0.2f);
@@ -133,12 +167,15 @@ Routine FoodChain::GuessAgain(std::string instruction) {
 
 void FoodChain::OnClickPopups(const std::string& name) {
   std::vector<std::string> texts = ReplayedTexts(name);
-  if (texts.empty()) return;
+  // A replay never talks over the lesson, though it may take the place of the last replay.
+  if (texts.empty() || (!co && !speakers.empty())) return;
   Stop(co);
   co = StartRoutine(ins(std::move(texts)));
 }
 
 Routine FoodChain::ins(std::vector<std::string> texts) {
+  const Turn turn(*this, Turn::replay);
+  co_await AwaitTurn(turn);
   SlideIn(instructionPopup1);
   instructionPopup1->Get<Button>()->SetEnabled(true);
   for (const std::string& text : texts) {
@@ -148,10 +185,14 @@ Routine FoodChain::ins(std::vector<std::string> texts) {
   co_await SlideOut(instructionPopup1);
 }
 
-void FoodChain::ClosePopups(int /*popUpNo*/) { StartRoutine(closeInstructionPopupsAnimations()); }
+void FoodChain::ClosePopups(int /*popUpNo*/) {
+  // What the lesson itself says is not the child's to close.
+  if (co || speakers.empty()) StartRoutine(closeInstructionPopupsAnimations());
+}
 
 Routine FoodChain::closeInstructionPopupsAnimations() {
   Stop(co);
+  const Turn turn(*this, Turn::closing);
   StartRoutine(SlideOut(instructionPopup2));
   co_await SlideOut(instructionPopup1);
   for (const auto& popup : {instructionPopup1, instructionPopup2})

@@ -23,6 +23,26 @@ const Speech kDecomposerSpeech{
     .extraTimeStart = 0.2f,
     .voice = "8"};
 
+namespace {
+
+const Speech kPredatorsAndPrey{
+    .lines = {{"Good job! Snakes eat Frogs and Eagles eat Snakes.", 6.5f},
+              {"Did you know? A predator catches and eats other animals and a Prey is the animal "
+               "which is caught and eaten.",
+               9.8f},
+              {"So, what is a snake?", 4},
+              {"Yes! Snakes are both Predators and Prey!", 4.7f}},
+    .popup = 1,
+    .extraTimeStart = 0.2f,
+    .voice = "4"};
+
+Speech Retimed(Speech speech, size_t line, float seconds) {
+  speech.lines[line].seconds = seconds;
+  return speech;
+}
+
+}  // namespace
+
 const std::vector<Step> kSteps{
     {.slots = {"Grasshopper", "Frog"},
      .feeding = {&Arrows::is1stRight, "Pacman01", 1},
@@ -39,18 +59,14 @@ const std::vector<Step> kSteps{
      .prefills = {}},
     {.slots = {"Snake", "Eagle"},
      .feeding = {&Arrows::is2ndallRight, "Pacman04", 1},
-     .speech = {.lines = {{"Good job! Snakes eat Frogs and Eagles eat Snakes.", 6.5f},
-                          {"Did you know? A predator catches and eats other animals and a Prey is "
-                           "the animal which is caught and eaten.",
-                           9.8f},
-                          {"So, what is a snake?", 4},
-                          {"Yes! Snakes are both Predators and Prey!", 4.7f}},
-                .popup = 1,
-                .extraTimeStart = 0.2f,
-                .voice = "4"},
+     .speech = kPredatorsAndPrey,
      .voiceDelay = 0.2f,
      .prefills = {{"Snake", {&Arrows::is2ndRight, "Pacman03", 1}},
-                  {"Eagle", {&Arrows::is2ndBRight, "Pacman04", 1}, 0.2f, 0.7f}}},
+                  {"Eagle",
+                   {&Arrows::is2ndBRight, "Pacman04", 1},
+                   0.2f,
+                   0.7f,
+                   Retimed(kPredatorsAndPrey, 1, 9.5f)}}},
     {.slots = {"Fox"},
      .feeding = {&Arrows::is3rdRight, "PacmanV2", 2},
      .speech = {.lines = {{"Interesting! Frogs are eaten by both Snakes and Foxes.", 5.5f},

@@ -1,6 +1,7 @@
 // What the food-chain lesson says, and what each of its five steps asks for.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ struct Prefill {
   std::string slot;
   Feeding feeding;
   float speechDelay = 0, voiceDelay = 0;
+  std::optional<Speech> speech = {};  ///< When it explains the step to times of its own.
 };
 
 struct Step {
