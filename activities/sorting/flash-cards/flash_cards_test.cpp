@@ -63,6 +63,10 @@ TEST_F(FlashCardDeck, PlaysFromMenuToTheEndAndAgain) {
   Tap(One("PlayAgainBtn"));
   Wait(2);
   EXPECT_EQ(Heard("whoosh"), whooshes + 1) << "the instructions open once";
+  const engine::Ref<engine::Label> theEnd =
+      app().scene.Find("PanelCanvas")->Child<engine::Label>("Result/Panel/TheEndTxt");
+  EXPECT_EQ(theEnd->text, "") << "the end card is cleared for the next ending";
+  EXPECT_EQ(theEnd->fontSize, 33);
   Press("StartBtn");
   EXPECT_EQ(Face(), "butterfly");
   EXPECT_EQ(Wall(), first);
