@@ -170,6 +170,37 @@ TEST_F(WordSearch, ASwipeTakesEightTilesAtMostAndEndsAnywhere) {
   EXPECT_FALSE(CanPress("00"));
 }
 
+// Only a question's first four answers are read, so any number of them plays.
+TEST_F(WordSearch, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne) {
+  const char* words[] = {"COW", "YELLOW", "COLD", "MICE", "SEVEN", "NEST"};
+  const struct {
+    int questions, answers;
+    bool plays;
+  } sizes[] = {{1, 0, true}, {30, 12, true}, {2, 10000, true}, {31, 0, false}, {2000, 0, false}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(fmt::format("{} questions, {} answers", size.questions, size.answers));
+    Grow("6", size.questions, size.answers);
+    Launch("word-search");
+    ASSERT_EQ(Sees("CannotOpen/Card"), !size.plays);
+    if (!size.plays) {
+      EXPECT_THAT(Text("CannotOpen/Card/Reason"), HasSubstr("up to 30"));
+      continue;
+    }
+    Tap("PlayBtn");
+    Tap("EasyBtn");
+    Wait(1);
+    CloseInstructions();
+    for (int question = 0; question < size.questions; ++question) {
+      ASSERT_TRUE(SeesText(fmt::format("{} . ", question + 1)));
+      if (question % 10 == 3) CheckTextHeights(fmt::format("question {}", question));
+      Answer(words[question % 6]);
+      Wait(4);
+    }
+    WaitFor("ScoreTxt");
+    EXPECT_EQ(Text("ScoreTxt"), fmt::format("{0}/{0}", size.questions));
+  }
+}
+
 TEST_F(WordSearch, PlaysWhatItCanOfAnOddExercise) {
   Sql("DELETE FROM ExerciseAnswers WHERE ExerciseQuestionId BETWEEN 601 AND 606;"
       "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, CorrectAnswer) VALUES"
