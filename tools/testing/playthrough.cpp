@@ -294,7 +294,8 @@ int Playthrough::Logged(const std::string& partOfLine) const {
   });
 }
 
-void Playthrough::CheckTextHeights(const std::string& name) {
+void Playthrough::CheckReadableScreen(const std::string& name) {
+  CheckScreen(name);
   for (const Seen& seen : driver->Look()) {
     if (!seen.text || seen.text->empty() || seen.box.Intersect(kScreen).Empty()) continue;
     EXPECT_GE(seen.textHeight, kSmallestText) << name << ": " << seen.path;

@@ -94,8 +94,8 @@ class Playthrough : public Test {
   /// Checks that no text is cut off and no control is too small or off screen. With SHOTS set to a
   /// folder, also saves the screen there as "<scene>-<name>.png".
   void CheckScreen(const std::string& name);
-  /// Checks that every text on screen is shown large enough for a child to read.
-  void CheckTextHeights(const std::string& name);
+  /// CheckScreen, and that every text on screen is shown large enough for a child to read.
+  void CheckReadableScreen(const std::string& name);
 
   engine::App& app() { return driver->app(); }
   std::unique_ptr<drive::Driver> driver;

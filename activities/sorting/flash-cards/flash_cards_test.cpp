@@ -123,6 +123,8 @@ TEST_F(FlashCardDeck, ShowsEveryCardOfADeckItCanHoldAndRefusesALargerOne) {
     Press("PlayBtn");
     ASSERT_EQ(Sees("CannotOpen/Card"), !size.plays);
     if (!size.plays) {
+      CheckReadableScreen(
+          fmt::format("{}-questions-{}-answers-card", size.questions, size.answers));
       EXPECT_THAT(Text("CannotOpen/Card/Reason"),
                   HasSubstr(size.answers ? "up to 12" : "up to 100"));
       continue;
@@ -131,10 +133,12 @@ TEST_F(FlashCardDeck, ShowsEveryCardOfADeckItCanHoldAndRefusesALargerOne) {
     for (int card = 0; card < size.questions; ++card) {
       ASSERT_FALSE(Sees("Result/Panel")) << "card " << card;
       EXPECT_EQ(Face(), fronts[card % 5]) << "card " << card;
-      if (card % 20 == 4) CheckTextHeights(fmt::format("card {}", card));
+      if (card % 20 == 4) CheckReadableScreen(fmt::format("{}-cards-{}", size.questions, card));
       Press("NextBtn");
     }
     EXPECT_TRUE(Sees("Result/Panel"));
+    Wait(6);
+    CheckReadableScreen(fmt::format("{}-cards-end", size.questions));
   }
 }
 

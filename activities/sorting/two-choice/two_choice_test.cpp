@@ -96,6 +96,8 @@ TEST_F(TwoChoice, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne) {
     Launch("two-choice");
     ASSERT_EQ(Sees("CannotOpen/Card"), !size.plays);
     if (!size.plays) {
+      CheckReadableScreen(
+          fmt::format("{}-questions-{}-answers-card", size.questions, size.answers));
       EXPECT_THAT(Text("CannotOpen/Card/Reason"), HasSubstr("up to 100"));
       continue;
     }
@@ -103,13 +105,14 @@ TEST_F(TwoChoice, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne) {
     Wait(1.1f);
     for (int question = 0; question < size.questions; ++question) {
       ASSERT_NE(Text("Heading/Text"), "REVIEW") << "question " << question;
-      if (question % 20 == 3) CheckTextHeights(fmt::format("question {}", question));
+      if (question % 20 == 3)
+        CheckReadableScreen(fmt::format("{}-questions-{}", size.questions, question));
       Tap("LeftSideAnswer");
       Wait(0.4f);
       Next();
     }
     EXPECT_EQ(Text("Heading/Text"), "REVIEW");
-    CheckTextHeights("review");
+    CheckReadableScreen(fmt::format("{}-questions-review", size.questions));
   }
 }
 

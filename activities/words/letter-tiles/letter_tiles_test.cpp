@@ -166,6 +166,8 @@ TEST_F(LetterTiles, PlaysEveryWordOfAnExerciseItCanHoldAndRefusesALargerOne) {
     SolveFirstRound();
     ASSERT_EQ(Sees("CannotOpen/Card"), !size.plays);
     if (!size.plays) {
+      CheckReadableScreen(
+          fmt::format("{}-questions-{}-answers-card", size.questions, size.answers));
       EXPECT_THAT(Text("CannotOpen/Card/Reason"),
                   HasSubstr(size.answers ? "up to 12" : "up to 30"));
       continue;
@@ -174,13 +176,15 @@ TEST_F(LetterTiles, PlaysEveryWordOfAnExerciseItCanHoldAndRefusesALargerOne) {
     int played = 0;
     for (int question = 0; question < size.questions; ++question) {
       for (int answer = 0; answer < (question == 0 ? std::max(size.answers, 1) : 1); ++answer) {
-        if (played++ % 10 == 3) CheckTextHeights(fmt::format("word {}", played));
+        if (played++ % 10 == 3)
+          CheckReadableScreen(fmt::format("{}-questions-word-{}", size.questions, played));
         Solve({words[question % 5]});
       }
     }
     WaitFor("AchievedTxt");
     EXPECT_EQ(Text("TotalTxt"), std::to_string(5 + played));
     EXPECT_EQ(Text("AchievedTxt"), std::to_string(5 + played));
+    CheckReadableScreen(fmt::format("{}-questions-results", size.questions));
   }
 }
 

@@ -183,6 +183,8 @@ TEST_F(WordSearch, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne) 
     Launch("word-search");
     ASSERT_EQ(Sees("CannotOpen/Card"), !size.plays);
     if (!size.plays) {
+      CheckReadableScreen(
+          fmt::format("{}-questions-{}-answers-card", size.questions, size.answers));
       EXPECT_THAT(Text("CannotOpen/Card/Reason"), HasSubstr("up to 30"));
       continue;
     }
@@ -192,12 +194,20 @@ TEST_F(WordSearch, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne) 
     CloseInstructions();
     for (int question = 0; question < size.questions; ++question) {
       ASSERT_TRUE(SeesText(fmt::format("{} . ", question + 1)));
-      if (question % 10 == 3) CheckTextHeights(fmt::format("question {}", question));
+      if (question % 10 == 3)
+        CheckReadableScreen(fmt::format("{}-questions-{}", size.questions, question));
       Answer(words[question % 6]);
       Wait(4);
     }
     WaitFor("ScoreTxt");
+    Wait(1);
     EXPECT_EQ(Text("ScoreTxt"), fmt::format("{0}/{0}", size.questions));
+    CheckReadableScreen(fmt::format("{}-questions-score", size.questions));
+    Tap("ReviewBtn");
+    for (int drags = 0; drags < size.questions * 3 / 2; ++drags) Drag({900, 650}, {900, 130});
+    Wait(2);
+    EXPECT_TRUE(SeesText(fmt::format("{} . ", size.questions))) << "the review reaches the last";
+    CheckReadableScreen(fmt::format("{}-questions-review", size.questions));
   }
 }
 

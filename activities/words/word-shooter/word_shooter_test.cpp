@@ -244,6 +244,8 @@ TEST_F(WordShooting, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne
     Wait(1);
     ASSERT_EQ(Sees("CannotOpen/Card"), !size.plays);
     if (!size.plays) {
+      CheckReadableScreen(
+          fmt::format("{}-questions-{}-answers-card", size.questions, size.answers));
       EXPECT_THAT(Text("CannotOpen/Card/Reason"), HasSubstr("up to 30"));
       continue;
     }
@@ -251,12 +253,14 @@ TEST_F(WordShooting, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne
     for (int question = 0; question < size.questions; ++question) {
       ASSERT_EQ(std::ssize(All("AllBalls/Icon")), size.questions - question);
       EXPECT_EQ(All("Answer").size(), 4u);
-      if (question % 10 == 3) CheckTextHeights(fmt::format("question {}", question));
+      if (question % 10 == 3)
+        CheckReadableScreen(fmt::format("{}-questions-{}", size.questions, question));
       Shoot(rightOnes[question % 5]);
       Wait(2.7f);
     }
     Wait(1.5f);
     EXPECT_EQ(Text("AchievedTxt"), std::to_string(size.questions));
+    CheckReadableScreen(fmt::format("{}-questions-results", size.questions));
   }
 }
 
