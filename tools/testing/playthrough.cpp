@@ -162,6 +162,15 @@ void Playthrough::Grow(const std::string& exercise, int questions, int answers) 
                   exercise, questions, answers));
 }
 
+bool Playthrough::Refused(const ExerciseSize& size, const std::string& upTo) {
+  const bool refused = Sees("CannotOpen/Card");
+  EXPECT_EQ(refused, !size.plays);
+  if (!refused) return false;
+  CheckReadableScreen(fmt::format("{}-questions-{}-answers-card", size.questions, size.answers));
+  EXPECT_THAT(Text("CannotOpen/Card/Reason"), HasSubstr(upTo));
+  return true;
+}
+
 void Playthrough::WaitUntil(const std::function<bool()>& done, float seconds) {
   for (float waited = 0; !done(); waited += kFrame) {
     if (waited > seconds) throw Error("still waiting after {} s", seconds);

@@ -111,24 +111,14 @@ TEST_F(FlashCardDeck, DotsReachEveryCardOfALongDeck) {
 
 TEST_F(FlashCardDeck, ShowsEveryCardOfADeckItCanHoldAndRefusesALargerOne) {
   const char* fronts[] = {"butterfly", "<elephant>", "book", "<egg>", "enormous"};
-  const struct {
-    int questions, answers;
-    bool plays;
-  } sizes[] = {{1, 0, true},   {100, 12, true},  {101, 0, false},
-               {5, 13, false}, {2000, 0, false}, {1, 10000, false}};
+  const ExerciseSize sizes[] = {{1, 0, true},   {100, 12, true},  {101, 0, false},
+                                {5, 13, false}, {2000, 0, false}, {1, 10000, false}};
   for (const auto& size : sizes) {
     SCOPED_TRACE(fmt::format("{} questions, {} answers", size.questions, size.answers));
     Grow("5", size.questions, size.answers);
     Launch("flash-cards");
     Press("PlayBtn");
-    ASSERT_EQ(Sees("CannotOpen/Card"), !size.plays);
-    if (!size.plays) {
-      CheckReadableScreen(
-          fmt::format("{}-questions-{}-answers-card", size.questions, size.answers));
-      EXPECT_THAT(Text("CannotOpen/Card/Reason"),
-                  HasSubstr(size.answers ? "up to 12" : "up to 100"));
-      continue;
-    }
+    if (Refused(size, size.answers ? "up to 12" : "up to 100")) continue;
     Press("StartBtn");
     for (int card = 0; card < size.questions; ++card) {
       ASSERT_FALSE(Sees("Result/Panel")) << "card " << card;

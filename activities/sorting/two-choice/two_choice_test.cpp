@@ -86,21 +86,13 @@ TEST_F(TwoChoice, SkipsAQuestionWithOneAnswerAndSwapsSidesByChance) {
 
 // Only a question's first two answers are read, so any number of them plays.
 TEST_F(TwoChoice, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne) {
-  const struct {
-    int questions, answers;
-    bool plays;
-  } sizes[] = {{1, 0, true}, {100, 12, true}, {4, 10000, true}, {101, 0, false}, {2000, 0, false}};
+  const ExerciseSize sizes[] = {
+      {1, 0, true}, {100, 12, true}, {4, 10000, true}, {101, 0, false}, {2000, 0, false}};
   for (const auto& size : sizes) {
     SCOPED_TRACE(fmt::format("{} questions, {} answers", size.questions, size.answers));
     Grow("4", size.questions, size.answers);
     Launch("two-choice");
-    ASSERT_EQ(Sees("CannotOpen/Card"), !size.plays);
-    if (!size.plays) {
-      CheckReadableScreen(
-          fmt::format("{}-questions-{}-answers-card", size.questions, size.answers));
-      EXPECT_THAT(Text("CannotOpen/Card/Reason"), HasSubstr("up to 100"));
-      continue;
-    }
+    if (Refused(size, "up to 100")) continue;
     Tap("PlayBtn");
     Wait(1.1f);
     for (int question = 0; question < size.questions; ++question) {

@@ -154,24 +154,14 @@ TEST_F(LetterTiles, TheSecondRoundCountsLettersAndKeepsItsCoverUp) {
 // Every answer of every question is a word of the second round.
 TEST_F(LetterTiles, PlaysEveryWordOfAnExerciseItCanHoldAndRefusesALargerOne) {
   const char* words[] = {"RAIN", "BOOK", "MOON", "ZEBRA", "HONEY"};
-  const struct {
-    int questions, answers;
-    bool plays;
-  } sizes[] = {{1, 0, true},   {30, 12, true},   {31, 0, false},
-               {1, 13, false}, {2000, 0, false}, {1, 10000, false}};
+  const ExerciseSize sizes[] = {{1, 0, true},   {30, 12, true},   {31, 0, false},
+                                {1, 13, false}, {2000, 0, false}, {1, 10000, false}};
   for (const auto& size : sizes) {
     SCOPED_TRACE(fmt::format("{} questions, {} answers", size.questions, size.answers));
     Grow("8", size.questions, size.answers);
     Begin();
     SolveFirstRound();
-    ASSERT_EQ(Sees("CannotOpen/Card"), !size.plays);
-    if (!size.plays) {
-      CheckReadableScreen(
-          fmt::format("{}-questions-{}-answers-card", size.questions, size.answers));
-      EXPECT_THAT(Text("CannotOpen/Card/Reason"),
-                  HasSubstr(size.answers ? "up to 12" : "up to 30"));
-      continue;
-    }
+    if (Refused(size, size.answers ? "up to 12" : "up to 30")) continue;
     Tap("OkBtn");
     int played = 0;
     for (int question = 0; question < size.questions; ++question) {

@@ -173,21 +173,13 @@ TEST_F(WordSearch, ASwipeTakesEightTilesAtMostAndEndsAnywhere) {
 // Only a question's first four answers are read, so any number of them plays.
 TEST_F(WordSearch, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne) {
   const char* words[] = {"COW", "YELLOW", "COLD", "MICE", "SEVEN", "NEST"};
-  const struct {
-    int questions, answers;
-    bool plays;
-  } sizes[] = {{1, 0, true}, {30, 12, true}, {2, 10000, true}, {31, 0, false}, {2000, 0, false}};
+  const ExerciseSize sizes[] = {
+      {1, 0, true}, {30, 12, true}, {2, 10000, true}, {31, 0, false}, {2000, 0, false}};
   for (const auto& size : sizes) {
     SCOPED_TRACE(fmt::format("{} questions, {} answers", size.questions, size.answers));
     Grow("6", size.questions, size.answers);
     Launch("word-search");
-    ASSERT_EQ(Sees("CannotOpen/Card"), !size.plays);
-    if (!size.plays) {
-      CheckReadableScreen(
-          fmt::format("{}-questions-{}-answers-card", size.questions, size.answers));
-      EXPECT_THAT(Text("CannotOpen/Card/Reason"), HasSubstr("up to 30"));
-      continue;
-    }
+    if (Refused(size, "up to 30")) continue;
     Tap("PlayBtn");
     Tap("EasyBtn");
     Wait(1);

@@ -231,10 +231,8 @@ TEST_F(WordShooting, ATimeOutLeavesNoPathToFire) {
 // them plays; there are as many balls in the tray as the questions it can play.
 TEST_F(WordShooting, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne) {
   const char* rightOnes[] = {"hat", "night", "jump", "puppy", "went"};
-  const struct {
-    int questions, answers;
-    bool plays;
-  } sizes[] = {{1, 0, true}, {30, 12, true}, {2, 10000, true}, {31, 0, false}, {2000, 0, false}};
+  const ExerciseSize sizes[] = {
+      {1, 0, true}, {30, 12, true}, {2, 10000, true}, {31, 0, false}, {2000, 0, false}};
   for (const auto& size : sizes) {
     SCOPED_TRACE(fmt::format("{} questions, {} answers", size.questions, size.answers));
     Grow("7", size.questions, size.answers);
@@ -242,13 +240,7 @@ TEST_F(WordShooting, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne
     Tap("PlayBtn");
     Tap("EasyBtn");
     Wait(1);
-    ASSERT_EQ(Sees("CannotOpen/Card"), !size.plays);
-    if (!size.plays) {
-      CheckReadableScreen(
-          fmt::format("{}-questions-{}-answers-card", size.questions, size.answers));
-      EXPECT_THAT(Text("CannotOpen/Card/Reason"), HasSubstr("up to 30"));
-      continue;
-    }
+    if (Refused(size, "up to 30")) continue;
     Start();
     for (int question = 0; question < size.questions; ++question) {
       ASSERT_EQ(std::ssize(All("AllBalls/Icon")), size.questions - question);
