@@ -184,6 +184,7 @@ TEST_F(LetterTiles, TellsTheTeacherOfAWordLongerThanItsTiles) {
   SolveFirstRound();
   EXPECT_THAT(Text("CannotOpen/Card/Reason"), HasSubstr("\"extraordinary\" has more than 12"));
   EXPECT_EQ(Logged("has more than 12 letters"), 1);
+  CheckReadableScreen("long-word-card");
 }
 
 TEST_F(LetterTiles, TheContentCardFollowsTheFirstRoundWhenTheSecondHasNothingToPlay) {
