@@ -8,17 +8,12 @@ namespace activities {
 
 using content::Where;
 
-namespace {
-
-/// The first `letters` letters of `text`, with an ellipsis where it goes on.
 std::string Shortened(std::string_view text, size_t letters) {
   const auto all = SplitLetters(ValidUtf8(text));
   if (all.size() <= letters) return ValidUtf8(text);
   return fmt::format("{}…",
                      Trim(fmt::format("{}", fmt::join(all.begin(), all.begin() + letters, ""))));
 }
-
-}  // namespace
 
 REGISTER(ContentCard);
 

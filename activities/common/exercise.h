@@ -13,6 +13,10 @@ struct QuestionWithAnswers : ExerciseQuestions {
 
 inline bool HasText(const content::Text& text) { return text && !text->empty(); }
 
+/// The first `letters` letters of `text`, with an ellipsis where it goes on: short enough to be
+/// quoted on the content card.
+std::string Shortened(std::string_view text, size_t letters);
+
 /// How much of an exercise a template can show. An exercise that has more is refused with the
 /// content card, which tells the teacher what to change, and is read no further than that.
 struct ExerciseLimits {

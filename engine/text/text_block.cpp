@@ -92,7 +92,7 @@ TextBlock::TextBlock(std::string_view text, const TextStyle& style, Vec2 box,
                      const std::vector<ColorRun>& colors)
     : style_(style), layout_(pango_layout_new(Context()), g_object_unref) {
   SetText(ValidUtf8(text.substr(0, kMaxBytes)), colors);
-  const float fontSize = ShrinkToFit(box);
+  const float fontSize = fontSize_ = ShrinkToFit(box);
 
   PangoRectangle ink, lines;
   pango_layout_get_extents(layout_.get(), &ink, &lines);

@@ -52,6 +52,8 @@ class TextBlock final : public Artwork {
   /// What the letters and their outline cover.
   Rect Bounds() const { return bounds_; }
   bool Clipped() const { return clipped_; }
+  /// The size that it is shown at, at most its style's and at least its smallest.
+  float FontSize() const { return fontSize_; }
   /// Where `range` lies: a line-high box for each unbroken stretch of it.
   std::vector<Rect> Boxes(TextRange range) const;
 
@@ -71,6 +73,7 @@ class TextBlock final : public Artwork {
   Vec2 topLeft_{0};
   Rect bounds_;
   bool clipped_ = false;
+  float fontSize_ = 0;
 };
 
 }  // namespace engine

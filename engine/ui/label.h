@@ -22,6 +22,8 @@ class Label : public Graphic {
 
   /// Whether the end of the text is cut off.
   bool Clipped() { return !text.empty() && Block()->Clipped(); }
+  /// The size that its letters are shown at, once shrunk to fit.
+  float ShownFontSize() { return text.empty() ? 0 : Block()->FontSize(); }
 
   void Declare(Members& members) override {
     Graphic::Declare(members);

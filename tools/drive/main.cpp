@@ -16,6 +16,7 @@ json Describe(const drive::Seen& seen) {
   json object{{"path", seen.path},
               {"box", {rounded(corner.x), rounded(corner.y), rounded(size.x), rounded(size.y)}}};
   if (seen.text) object["text"] = *seen.text;
+  if (seen.textHeight > 0) object["textHeight"] = rounded(seen.textHeight);
   if (seen.sprite) object["sprite"] = *seen.sprite;
   if (seen.clipped) object["clipped"] = true;
   if (seen.control) object["control"] = true;

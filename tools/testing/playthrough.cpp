@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kFrame = 1.f / 60;
 constexpr float kSmallestControl = 63.5f;
+constexpr float kSmallestText = 21.5f;
 
 bool Named(const Seen& seen, const std::string& name) {
   return seen.path == name || seen.path.ends_with("/" + name);
@@ -124,6 +125,51 @@ void Playthrough::LaunchWith(Host::Extras extras) {
 }
 
 void Playthrough::Sql(const std::string& script) { Database(databaseFile).RunScript(script); }
+
+void Playthrough::Grow(const std::string& exercise, int questions, int answers) {
+  fs::copy_file(fs::path(BUILD_FOLDER "/sample") / content::kHostDatabaseFolder / "sample.db",
+                databaseFile, fs::copy_options::overwrite_existing);
+  // Copies get ids from 100000 up, so that "id - 100000" says which copy it is.
+  Sql(fmt::format(R"(
+    CREATE TEMP TABLE Original AS SELECT Id, row_number() OVER (ORDER BY Id) - 1 AS k
+      FROM ExerciseQuestions WHERE ExerciseId = {0} AND Active = 1;
+    DELETE FROM ExerciseQuestions WHERE Id IN (SELECT Id FROM Original WHERE k >= {1});
+    WITH RECURSIVE n(i) AS (SELECT count(*) FROM Original UNION ALL SELECT i + 1 FROM n
+                            WHERE i + 1 < {1})
+    INSERT INTO ExerciseQuestions (Id, ExerciseId, Question, ImagePath, Instruction)
+      SELECT 100000 + i, {0}, Question, ImagePath, Instruction FROM n, Original, ExerciseQuestions
+      WHERE i < {1} AND k = i % (SELECT count(*) FROM Original) AND ExerciseQuestions.Id = Original.Id;
+    INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, ImagePath, CorrectAnswer,
+                                 CorrectOrder, MatchingAnswer, MatchingImagePath, Explanation)
+      SELECT q.Id, Answer, a.ImagePath, CorrectAnswer, CorrectOrder, MatchingAnswer,
+             MatchingImagePath, Explanation
+      FROM ExerciseQuestions q, Original o, ExerciseAnswers a
+      WHERE q.Id >= 100000 AND q.ExerciseId = {0}
+        AND o.k = (q.Id - 100000) % (SELECT count(*) FROM Original) AND a.ExerciseQuestionId = o.Id
+      ORDER BY q.Id, a.Id;
+    CREATE TEMP TABLE Own AS SELECT a.*, row_number() OVER (ORDER BY a.Id) - 1 AS k
+      FROM ExerciseAnswers a WHERE ExerciseQuestionId = (SELECT Id FROM Original WHERE k = 0);
+    WITH RECURSIVE n(i) AS (SELECT count(*) FROM Own UNION ALL SELECT i + 1 FROM n
+                            WHERE i + 1 < {2})
+    INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, ImagePath, CorrectAnswer,
+                                 MatchingAnswer, MatchingImagePath, Explanation)
+      SELECT ExerciseQuestionId, Answer, ImagePath, 0, MatchingAnswer, MatchingImagePath,
+             Explanation
+      FROM n, Own WHERE i < {2} AND k = i % (SELECT count(*) FROM Own) ORDER BY i;
+    DROP TABLE Original;
+    DROP TABLE Own;
+  )",
+                  exercise, questions, answers));
+}
+
+bool Playthrough::Refused(const ExerciseSize& size, const std::string& upTo) {
+  const bool refused = Sees("CannotOpen/Card");
+  EXPECT_EQ(refused, !size.plays);
+  if (!refused) return false;
+  CheckReadableScreen(fmt::format("{}-questions-{}-answers-card", size.questions, size.answers));
+  EXPECT_THAT(Text("CannotOpen/Card/Reason"), HasSubstr(upTo));
+  return true;
+}
 
 void Playthrough::WaitUntil(const std::function<bool()>& done, float seconds) {
   for (float waited = 0; !done(); waited += kFrame) {
@@ -255,6 +301,14 @@ int Playthrough::Logged(const std::string& partOfLine) const {
   return std::ranges::count_if(driver->report.log, [&](const std::string& line) {
     return line.find(partOfLine) != line.npos;
   });
+}
+
+void Playthrough::CheckReadableScreen(const std::string& name) {
+  CheckScreen(name);
+  for (const Seen& seen : driver->Look()) {
+    if (!seen.text || seen.text->empty() || seen.box.Intersect(kScreen).Empty()) continue;
+    EXPECT_GE(seen.textHeight, kSmallestText) << name << ": " << seen.path;
+  }
 }
 
 void Playthrough::CheckScreen(const std::string& name) {

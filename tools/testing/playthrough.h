@@ -51,6 +51,18 @@ class Playthrough : public Test {
                             const std::vector<std::pair<std::string, std::string>>& edits);
   /// Changes the host's database.
   void Sql(const std::string& script);
+  /// Puts the sample's database back, then gives an exercise `questions` questions, copies of its
+  /// own in turn with their answers, or only its first ones when that is fewer. With `answers`, its
+  /// first question has that many, copies of its own that are wrong but for those it had.
+  void Grow(const std::string& exercise, int questions, int answers = 0);
+  /// A row of a table of exercises grown to a size, each played in full or refused.
+  struct ExerciseSize {
+    int questions, answers;
+    bool plays;
+  };
+  /// Whether the content card is up. It must be exactly when `size` is not to be played, and then
+  /// its reason must say what the activity plays, in words such as "up to 30".
+  bool Refused(const ExerciseSize& size, const std::string& upTo);
 
   uint32_t seed = 1;
   std::chrono::year_month_day today = std::chrono::year(2027) / 2 / 20;
@@ -90,6 +102,8 @@ class Playthrough : public Test {
   /// Checks that no text is cut off and no control is too small or off screen. With SHOTS set to a
   /// folder, also saves the screen there as "<scene>-<name>.png".
   void CheckScreen(const std::string& name);
+  /// CheckScreen, and that every text on screen is shown large enough for a child to read.
+  void CheckReadableScreen(const std::string& name);
 
   engine::App& app() { return driver->app(); }
   std::unique_ptr<drive::Driver> driver;

@@ -175,6 +175,9 @@ class FlashCards final : public FlashDeck {
     ShowFronts();
     co_await FlyOff(result->Child(0), 522);
     result->SetActive(false);
+    const Ref<Label> theEnd = result->Child(0)->Child<Label>("TheEndTxt");
+    theEnd->text.clear();
+    theEnd->fontSize = 33;
     tween::Kill(playAgain);  // Or each ending would add another pulse.
     StartRoutine(InstructionPopUp());
     Rewind();

@@ -63,6 +63,10 @@ TEST_F(FlashCardDeck, PlaysFromMenuToTheEndAndAgain) {
   Tap(One("PlayAgainBtn"));
   Wait(2);
   EXPECT_EQ(Heard("whoosh"), whooshes + 1) << "the instructions open once";
+  const engine::Ref<engine::Label> theEnd =
+      app().scene.Find("PanelCanvas")->Child<engine::Label>("Result/Panel/TheEndTxt");
+  EXPECT_EQ(theEnd->text, "") << "the end card is cleared for the next ending";
+  EXPECT_EQ(theEnd->fontSize, 33);
   Press("StartBtn");
   EXPECT_EQ(Face(), "butterfly");
   EXPECT_EQ(Wall(), first);
@@ -103,6 +107,29 @@ TEST_F(FlashCardDeck, DotsReachEveryCardOfALongDeck) {
   Tap(WithText("30"));
   Press("PreviousBtn");
   EXPECT_EQ(Face(), "card 29");
+}
+
+TEST_F(FlashCardDeck, ShowsEveryCardOfADeckItCanHoldAndRefusesALargerOne) {
+  const char* fronts[] = {"butterfly", "<elephant>", "book", "<egg>", "enormous"};
+  const ExerciseSize sizes[] = {{1, 0, true},   {100, 12, true},  {101, 0, false},
+                                {5, 13, false}, {2000, 0, false}, {1, 10000, false}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(fmt::format("{} questions, {} answers", size.questions, size.answers));
+    Grow("5", size.questions, size.answers);
+    Launch("flash-cards");
+    Press("PlayBtn");
+    if (Refused(size, size.answers ? "up to 12" : "up to 100")) continue;
+    Press("StartBtn");
+    for (int card = 0; card < size.questions; ++card) {
+      ASSERT_FALSE(Sees("Result/Panel")) << "card " << card;
+      EXPECT_EQ(Face(), fronts[card % 5]) << "card " << card;
+      if (card % 20 == 4) CheckReadableScreen(fmt::format("{}-cards-{}", size.questions, card));
+      Press("NextBtn");
+    }
+    EXPECT_TRUE(Sees("Result/Panel"));
+    Wait(6);
+    CheckReadableScreen(fmt::format("{}-cards-end", size.questions));
+  }
 }
 
 TEST_F(FlashCardDeck, SwitchesOutlastHome) {

@@ -51,7 +51,8 @@ class FlashDeck : public Activity {
   void stopAnimation() { overlay->SetActive(false); }
   Ref<Object> Card() const { return cardsContainer->Child(questionNo); }
 
-  Exercise exercise_;
+  // One card at a time, and the row of dots scrolls.
+  Exercise exercise_{{.questions = 100}};
   int questionNo = 0;
   bool isCard = false;  // The card on screen shows its front.
   size_t backgroundColorsIndex = 0;

@@ -204,7 +204,8 @@ class PickAndChooseManagerScript final : public Activity, private SoundSwitches 
   void SoundButtonImageOnOff() { SoundOnOffSwitching(); }
   void MusicButtonImageOnOff() { MusicOnOffSwitching(); }
 
-  Exercise exercise_;
+  // Only a question's first two answers are ever shown; the questions come one at a time.
+  Exercise exercise_{{.questions = 100, .answers = kSides.size(), .onlyFirstAnswers = true}};
   Ref<Object> resultContainer;
   int noOfQuesiotn = 0, currentQuestionNo = 0;
 };

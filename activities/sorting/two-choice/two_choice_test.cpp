@@ -84,6 +84,30 @@ TEST_F(TwoChoice, SkipsAQuestionWithOneAnswerAndSwapsSidesByChance) {
   EXPECT_EQ(sides.size(), 2u);
 }
 
+// Only a question's first two answers are read, so any number of them plays.
+TEST_F(TwoChoice, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne) {
+  const ExerciseSize sizes[] = {
+      {1, 0, true}, {100, 12, true}, {4, 10000, true}, {101, 0, false}, {2000, 0, false}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(fmt::format("{} questions, {} answers", size.questions, size.answers));
+    Grow("4", size.questions, size.answers);
+    Launch("two-choice");
+    if (Refused(size, "up to 100")) continue;
+    Tap("PlayBtn");
+    Wait(1.1f);
+    for (int question = 0; question < size.questions; ++question) {
+      ASSERT_NE(Text("Heading/Text"), "REVIEW") << "question " << question;
+      if (question % 20 == 3)
+        CheckReadableScreen(fmt::format("{}-questions-{}", size.questions, question));
+      Tap("LeftSideAnswer");
+      Wait(0.4f);
+      Next();
+    }
+    EXPECT_EQ(Text("Heading/Text"), "REVIEW");
+    CheckReadableScreen(fmt::format("{}-questions-review", size.questions));
+  }
+}
+
 TEST_F(TwoChoice, SwitchesSlideInEachTime) {
   Launch("two-choice");
   for (const char* after : {"Off", "On"}) {

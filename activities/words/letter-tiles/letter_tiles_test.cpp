@@ -127,11 +127,11 @@ TEST_F(LetterTiles, ADisplacedOrStrayTileGoesBackToThePool) {
 TEST_F(LetterTiles, TheSecondRoundCountsLettersAndKeepsItsCoverUp) {
   Sql("DELETE FROM ExerciseAnswers WHERE ExerciseQuestionId BETWEEN 801 AND 899;"
       "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer) VALUES (801, ''), (801, NULL),"
-      " (801, 'extraordinary'), (801, 'café'), (801, 'é'), (802, 'caterpillars')");
+      " (801, 'café'), (801, 'é'), (802, 'caterpillars')");
   Begin();
   SolveFirstRound();
   Tap("OkBtn");
-  EXPECT_EQ(Logged("is skipped"), 3);
+  EXPECT_EQ(Logged("is skipped"), 2);
   EXPECT_EQ(Spelt(), "____");
   Solve({"CAFÉ"});
 
@@ -149,6 +149,42 @@ TEST_F(LetterTiles, TheSecondRoundCountsLettersAndKeepsItsCoverUp) {
   Tap("SubmitBtn");
   WaitFor("AchievedTxt");
   EXPECT_EQ(Text("AchievedTxt"), "8");
+}
+
+// Every answer of every question is a word of the second round.
+TEST_F(LetterTiles, PlaysEveryWordOfAnExerciseItCanHoldAndRefusesALargerOne) {
+  const char* words[] = {"RAIN", "BOOK", "MOON", "ZEBRA", "HONEY"};
+  const ExerciseSize sizes[] = {{1, 0, true},   {30, 12, true},   {31, 0, false},
+                                {1, 13, false}, {2000, 0, false}, {1, 10000, false}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(fmt::format("{} questions, {} answers", size.questions, size.answers));
+    Grow("8", size.questions, size.answers);
+    Begin();
+    SolveFirstRound();
+    if (Refused(size, size.answers ? "up to 12" : "up to 30")) continue;
+    Tap("OkBtn");
+    int played = 0;
+    for (int question = 0; question < size.questions; ++question) {
+      for (int answer = 0; answer < (question == 0 ? std::max(size.answers, 1) : 1); ++answer) {
+        if (played++ % 10 == 3)
+          CheckReadableScreen(fmt::format("{}-questions-word-{}", size.questions, played));
+        Solve({words[question % 5]});
+      }
+    }
+    WaitFor("AchievedTxt");
+    EXPECT_EQ(Text("TotalTxt"), std::to_string(5 + played));
+    EXPECT_EQ(Text("AchievedTxt"), std::to_string(5 + played));
+    CheckReadableScreen(fmt::format("{}-questions-results", size.questions));
+  }
+}
+
+TEST_F(LetterTiles, TellsTheTeacherOfAWordLongerThanItsTiles) {
+  Sql("UPDATE ExerciseAnswers SET Answer = 'extraordinary' WHERE Answer = 'moon'");
+  Begin();
+  SolveFirstRound();
+  EXPECT_THAT(Text("CannotOpen/Card/Reason"), HasSubstr("\"extraordinary\" has more than 12"));
+  EXPECT_EQ(Logged("has more than 12 letters"), 1);
+  CheckReadableScreen("long-word-card");
 }
 
 TEST_F(LetterTiles, TheContentCardFollowsTheFirstRoundWhenTheSecondHasNothingToPlay) {

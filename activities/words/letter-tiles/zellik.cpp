@@ -89,13 +89,12 @@ class Zellik final : public ZellikScreens {
   }
 
   void PopulateQuestion() {
-    const auto questions = exercise_.Load(app());
+    const auto questions = exercise_.Load(app(), RefuseWordsLongerThan(TilesOfTheSecondRound()));
     for (const auto& question : questions) {
       for (const ExerciseAnswers& answer : question.answers) {
         const std::string word = ToUpper(answer.Answer.value_or(""));
-        const int length = SplitLetters(word).size(), tiles = alphabetsContainerfixed->ChildCount();
-        if (length == 0 || length > tiles) {
-          Log("Answer {} is skipped: a word has 1 to {} letters", answer.Id, tiles);
+        if (word.empty()) {
+          Log("Answer {} is skipped: it has no letter", answer.Id);
           continue;
         }
         dbQuestions.push_back(word);
@@ -104,6 +103,25 @@ class Zellik final : public ZellikScreens {
     }
     if (!questions.empty() && dbQuestions.empty())
       ContentCard::Show(app(), "it has no word that can be played");
+  }
+
+  int TilesOfTheSecondRound() const { return alphabetsContainerfixed->ChildCount(); }
+
+  /// A word needs a tile for each of its letters, and the teacher is told of one that is too long.
+  static Exercise::Objection RefuseWordsLongerThan(int tiles) {
+    return [tiles](const QuestionWithAnswers& question) -> std::string {
+      for (const ExerciseAnswers& answer : question.answers) {
+        const std::string word = ToUpper(answer.Answer.value_or(""));
+        if (std::ssize(SplitLetters(word)) <= tiles) continue;
+        throw Oversized(
+            fmt::format("answer {} has more than {} letters, and there is a tile for each letter",
+                        answer.Id, tiles),
+            fmt::format("The answer \"{}\" has more than {} letters. This activity plays words "
+                        "of up to {}: please shorten it.",
+                        Shortened(*answer.Answer, 20), tiles, tiles));
+      }
+      return "";
+    };
   }
 
   void NewRound() {

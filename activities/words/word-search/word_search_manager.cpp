@@ -258,7 +258,9 @@ class WordSearchManager final : public WordSearchScreens {
     tween::PunchScale(currentWordSearchObject, Vec2(0.05f), 1, 4, 5);
   }
 
-  Exercise exercise_;
+  // A question shows its first four answers, one in each option of the template, and the
+  // others are never used.
+  Exercise exercise_{{.answers = 4, .onlyFirstAnswers = true}};
   int totalNoOfQuestions = 0, currentQuestionNo = 0, wrongQuestionCount = 0;
   Ref<Object> currentWordSearchObject;
   std::vector<std::string> currentCorrectWord;

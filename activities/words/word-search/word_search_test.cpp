@@ -170,6 +170,39 @@ TEST_F(WordSearch, ASwipeTakesEightTilesAtMostAndEndsAnywhere) {
   EXPECT_FALSE(CanPress("00"));
 }
 
+// Only a question's first four answers are read, so any number of them plays.
+TEST_F(WordSearch, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne) {
+  const char* words[] = {"COW", "YELLOW", "COLD", "MICE", "SEVEN", "NEST"};
+  const ExerciseSize sizes[] = {
+      {1, 0, true}, {30, 12, true}, {2, 10000, true}, {31, 0, false}, {2000, 0, false}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(fmt::format("{} questions, {} answers", size.questions, size.answers));
+    Grow("6", size.questions, size.answers);
+    Launch("word-search");
+    if (Refused(size, "up to 30")) continue;
+    Tap("PlayBtn");
+    Tap("EasyBtn");
+    Wait(1);
+    CloseInstructions();
+    for (int question = 0; question < size.questions; ++question) {
+      ASSERT_TRUE(SeesText(fmt::format("{} . ", question + 1)));
+      if (question % 10 == 3)
+        CheckReadableScreen(fmt::format("{}-questions-{}", size.questions, question));
+      Answer(words[question % 6]);
+      Wait(4);
+    }
+    WaitFor("ScoreTxt");
+    Wait(1);
+    EXPECT_EQ(Text("ScoreTxt"), fmt::format("{0}/{0}", size.questions));
+    CheckReadableScreen(fmt::format("{}-questions-score", size.questions));
+    Tap("ReviewBtn");
+    for (int drags = 0; drags < size.questions * 3 / 2; ++drags) Drag({900, 650}, {900, 130});
+    Wait(2);
+    EXPECT_TRUE(SeesText(fmt::format("{} . ", size.questions))) << "the review reaches the last";
+    CheckReadableScreen(fmt::format("{}-questions-review", size.questions));
+  }
+}
+
 TEST_F(WordSearch, PlaysWhatItCanOfAnOddExercise) {
   Sql("DELETE FROM ExerciseAnswers WHERE ExerciseQuestionId BETWEEN 601 AND 606;"
       "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, CorrectAnswer) VALUES"

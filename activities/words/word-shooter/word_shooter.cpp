@@ -226,7 +226,9 @@ class WordShooter final : public WordShooterScreens, public Countdown {
     LeaveResults([this] { Home(); });
   }
 
-  Exercise exercise_{{.questions = 90}};
+  // A ball in the tray for each question, and a question's first four answers stand as its
+  // targets; the others are never used.
+  Exercise exercise_{{.questions = 30, .answers = 4, .onlyFirstAnswers = true}};
   std::vector<std::string> questionsList;
   int questionNo = 0, wrongCount = 0, level = kEasy;
   Phase phase_ = Phase::between;

@@ -135,7 +135,7 @@ TEST_F(WordShooting, ThePathIsMirroredAtTheWallsAndAMissCostsNothing) {
 }
 
 TEST_F(WordShooting, AShotHitsWhateverTargetItsDotsEndOn) {
-  AskTheSameRightAnswers(90);
+  AskTheSameRightAnswers(30);
   Begin("Easy");
   int shots = 0;
   for (float angle = 0; angle < 360 && shots < 89; angle += 2.3f) {
@@ -150,18 +150,23 @@ TEST_F(WordShooting, AShotHitsWhateverTargetItsDotsEndOn) {
     WaitUntil([&] { return !Sees("Ball"); }, 6);
     ASSERT_FALSE(target->object) << "at " << angle << " degrees";
     Wait(3.7f);
-    ++shots;
+    if (++shots % 30 == 0) {  // The same questions once more.
+      Wait(1.5f);
+      Tap("ReplayBtn");
+      Tap("EasyBtn");
+      Start();
+    }
   }
   EXPECT_GT(shots, 60);
 }
 
 TEST_F(WordShooting, EveryPlaceCanBeHitInEveryShuffle) {
-  AskTheSameRightAnswers(40);
+  AskTheSameRightAnswers(30);
   Begin("Easy");
   const engine::Ref<engine::Object> shooter = One("ShooterRing").object;  // At the shooter itself.
   std::set<std::pair<std::string, std::pair<int, int>>> standings;
   std::set<std::pair<int, int>> places;
-  for (int question = 0; question < 40; ++question) {
+  for (int question = 0; question < 30; ++question) {
     SCOPED_TRACE("question " + std::to_string(question + 1));
     // The whole group on screen, whether its targets are in sight or not.
     std::vector<engine::Ref<engine::Object>> targets;
@@ -200,7 +205,7 @@ TEST_F(WordShooting, EveryPlaceCanBeHitInEveryShuffle) {
   EXPECT_EQ(places.size(), 4u);
   EXPECT_EQ(standings.size(), 16u) << "every target stood at every place";
   Wait(1.5f);
-  EXPECT_EQ(Text("AchievedTxt"), "40");
+  EXPECT_EQ(Text("AchievedTxt"), "30");
 }
 
 TEST_F(WordShooting, ATimeOutLeavesNoPathToFire) {
@@ -222,24 +227,33 @@ TEST_F(WordShooting, ATimeOutLeavesNoPathToFire) {
   EXPECT_EQ(Text("AchievedTxt"), "3");
 }
 
-TEST_F(WordShooting, PlaysOnWhenThereAreMoreQuestionsThanBalls) {
-  Sql("WITH RECURSIVE n(i) AS (VALUES (706) UNION SELECT i + 1 FROM n WHERE i < 713)"
-      " INSERT INTO ExerciseQuestions (Id, ExerciseId, Question) SELECT i, 7, 'Once more' FROM n;"
-      "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, CorrectAnswer)"
-      " SELECT q.Id, a.Answer, a.CorrectAnswer FROM ExerciseQuestions q, ExerciseAnswers a"
-      " WHERE q.Question = 'Once more' AND a.ExerciseQuestionId = 701");
-  Begin("Easy");
-  const size_t balls = All("AllBalls/Icon").size();
-  ShootAll({"hat", "night", "jump", "puppy", "went"});
-  for (int question = 5; question < 13; ++question) {
-    EXPECT_EQ(std::ssize(All("AllBalls/Icon")), std::max(0, 12 - question));
-    Shoot("hat");
-    Wait(2.7f);
+// A question's first four answers are its targets and the others are not read, so any number of
+// them plays; there are as many balls in the tray as the questions it can play.
+TEST_F(WordShooting, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne) {
+  const char* rightOnes[] = {"hat", "night", "jump", "puppy", "went"};
+  const ExerciseSize sizes[] = {
+      {1, 0, true}, {30, 12, true}, {2, 10000, true}, {31, 0, false}, {2000, 0, false}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(fmt::format("{} questions, {} answers", size.questions, size.answers));
+    Grow("7", size.questions, size.answers);
+    Launch("word-shooter");
+    Tap("PlayBtn");
+    Tap("EasyBtn");
+    Wait(1);
+    if (Refused(size, "up to 30")) continue;
+    Start();
+    for (int question = 0; question < size.questions; ++question) {
+      ASSERT_EQ(std::ssize(All("AllBalls/Icon")), size.questions - question);
+      EXPECT_EQ(All("Answer").size(), 4u);
+      if (question % 10 == 3)
+        CheckReadableScreen(fmt::format("{}-questions-{}", size.questions, question));
+      Shoot(rightOnes[question % 5]);
+      Wait(2.7f);
+    }
+    Wait(1.5f);
+    EXPECT_EQ(Text("AchievedTxt"), std::to_string(size.questions));
+    CheckReadableScreen(fmt::format("{}-questions-results", size.questions));
   }
-  Wait(1.5f);
-  EXPECT_EQ(balls, 12u);
-  EXPECT_EQ(Text("AchievedTxt"), "13");
-  EXPECT_THAT(driver->report.errors, IsEmpty());
 }
 
 TEST_F(WordShooting, HidesSpareTargetsAndSkipsQuestionsWithNoRightAnswer) {
