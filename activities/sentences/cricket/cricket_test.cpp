@@ -113,6 +113,31 @@ TEST_F(Cricket, AnyTextShowsLiterallyAndSelectsLikeAWord) {
   EXPECT_TRUE(Bat({}));
 }
 
+// The badges punch to twice their size, and must stay on screen and off the sentence all the while.
+TEST_F(Cricket, ABadgeAtTheHeightOfItsPunchLeavesTheSentenceInView) {
+  Begin("Easy");
+  const engine::Rect sentence = One("QuestionPanel").box;
+  for (const auto& [words, badge] : {std::pair{std::vector<std::string>{"cat", "mat"}, "Six"},
+                                     std::pair{std::vector<std::string>{"salty?"}, "Out"}}) {
+    Pick(words);
+    Tap("NextBtn");
+    WaitFor(badge, 3);
+    float largest = 0;
+    for (float waited = 0; waited < 1.2f; waited += 1.f / 60) {
+      const engine::Rect box = One(badge).box;
+      if (box.Size().x > largest) {
+        largest = box.Size().x;
+        CheckScreen(std::string(badge) + "-punch");
+      }
+      EXPECT_EQ(box.Intersect(engine::kScreen), box) << badge << " runs off the screen";
+      EXPECT_TRUE(box.Intersect(sentence).Empty()) << badge << " covers the sentence";
+      Wait(1.f / 60);
+    }
+    EXPECT_GT(largest, 1.9f * One(badge).box.Size().x) << "the punch is kept";
+    Wait(5);
+  }
+}
+
 TEST_F(Cricket, ASentenceThatRanOutOfTimeIsJudgedOnce) {
   Sql("DELETE FROM ExerciseQuestions WHERE Id BETWEEN 1003 AND 1005");
   Begin("Hard");
