@@ -166,5 +166,27 @@ TEST_F(Cricket, ASentenceThatRanOutOfTimeIsJudgedOnce) {
   EXPECT_TRUE(CanPress("NextLevelBtn"));
 }
 
+// The time-up card does not stop the child who presses Next as it drops in: that is still judged,
+// and the time-up adds no wicket of its own.
+TEST_F(Cricket, NextAsTheTimeRunsOutIsJudgedWithNoSecondWicket) {
+  Sql("DELETE FROM ExerciseQuestions WHERE Id BETWEEN 1003 AND 1005");
+  Begin("Hard");
+  Pick({"cat", "mat"});
+  WaitFor("TimesUp/Card", 21);
+  Tap("NextBtn");
+  EXPECT_TRUE(Sees("TimesUp/Card"));
+  Wait(8);
+  EXPECT_EQ(Heard("six"), 1);
+  EXPECT_EQ(Heard("stumps"), 0);
+  EXPECT_EQ(Text("QuestionNo"), "2");
+  EXPECT_FALSE(Sees("TimesUp/Card"));
+
+  WaitFor("TimesUp/Card", 21);
+  Tap("NextBtn");  // With nothing selected.
+  Wait(8);
+  EXPECT_EQ(Heard("stumps"), 1);
+  EXPECT_EQ(Text("AchievedTxt") + "/" + Text("TotalTxt"), "1/2");
+}
+
 }  // namespace
 }  // namespace testing
