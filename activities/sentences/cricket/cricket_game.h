@@ -62,6 +62,7 @@ class CricketGame final : public Activity, TimedLevels, SlidingSwitches {
   std::vector<Ref<Object>> levels;
   Ref<Object> resultPanel, nextLevelBtn, replayBtn, resultHomeBtn;
   Ref<Label> playerNo, achievedTxt, totalTxt;
+  Ref<Object> rightOrWrong;  ///< Its children's pictures are cleared for each new innings.
   AudioClip normalButtonAudioClip, popUpAudioClip, nextRoundAudioClip, levelAudioClip;
   AudioClip winningAudioClip;
   Ref<Task> dropping, repositioning;

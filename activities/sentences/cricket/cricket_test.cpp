@@ -188,5 +188,35 @@ TEST_F(Cricket, NextAsTheTimeRunsOutIsJudgedWithNoSecondWicket) {
   EXPECT_EQ(Text("AchievedTxt") + "/" + Text("TotalTxt"), "1/2");
 }
 
+// The marks of the right and wrong answers start every new innings blank.
+TEST_F(Cricket, PlayAgainAndNextLevelClearTheMarks) {
+  for (const char* button : {"ReplayBtn", "NextLevelBtn"}) {
+    SCOPED_TRACE(button);
+    const std::string source = SourceOf("activities/sentences/cricket");
+    const std::string mark = "name: Mark$number, size: 32, Image: ";
+    const auto package = Pack(Edited(source, {{mark + "{}", mark + "{sprite: ball}"}}),
+                              "activities/sentences/cricket");
+    LaunchWith({{"gameName", "test"},
+                {"id", SampleId("cricket")},
+                {"gamePath", package},
+                {"databaseName", "sample.db"}});
+    Wait(1);
+    const auto marks = [&] {
+      std::vector<bool> pictured;
+      for (const auto& mark : app().scene.Find("RightOrWrong")->Children())
+        pictured.push_back(bool(mark->Get<engine::Image>()->sprite));
+      return pictured;
+    };
+    ASSERT_THAT(marks(), Each(true));
+    Tap("PlayBtn");
+    Tap("EasyBtn");
+    Start();
+    for (const char* word : {"Which", "Is", "Which", "Do", "Which"}) Bat({word});
+    EXPECT_THAT(marks(), Each(true));
+    Tap(button);
+    EXPECT_THAT(marks(), AllOf(SizeIs(5), Each(false)));
+  }
+}
+
 }  // namespace
 }  // namespace testing
