@@ -186,6 +186,7 @@ Routine Fennimar::wrongAnswer() {
     Say(wrongAnswerPanel, "Incorrect. Let us help you out!", 65);
     co_await ShowFeedback(wrongAnswerPanel, 2.5f);
     Lives(noOfTries);
+    MessageOf(wrongAnswerPanel)->text.clear();
     co_await AutogenerateSentence();
   }
 }

@@ -61,16 +61,19 @@ TEST_F(SentenceFishing, PlaysFromMenuToResultsAndAgain) {
   EXPECT_FALSE(Sees("Clock"));
 
   Catch({"fish", "The", "swims", "fast."});
-  for (const auto* message :
+  engine::Ref<engine::Label> message;
+  for (const auto* said :
        {"Try Again!", "Oops! One more try. You can do it!", "Incorrect. Let us help you out!"}) {
     Tap("SubmitBtn");
     Wait(1);
-    EXPECT_EQ(Text("Message"), message);
+    EXPECT_EQ(Text("Message"), said);
+    message = One("Message").object->Get<engine::Label>();
     CheckScreen("wrong");
   }
   Wait(4.5f);
   EXPECT_EQ(One("Live3").sprite, "lost-life");
   EXPECT_EQ(Strip(), sample[0]);
+  EXPECT_EQ(message->text, "") << "the tries are used up";
   WaitUntil([&] { return Strip().empty(); });
   EXPECT_EQ(One("Live1").sprite, "red-heart");
 
