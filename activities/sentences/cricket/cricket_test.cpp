@@ -1,4 +1,5 @@
 #include "tools/testing/playthrough.h"
+#include "tools/testing/sized_exercise.h"
 
 namespace testing {
 namespace {
@@ -215,6 +216,36 @@ TEST_F(Cricket, PlayAgainAndNextLevelClearTheMarks) {
     EXPECT_THAT(marks(), Each(true));
     Tap(button);
     EXPECT_THAT(marks(), AllOf(SizeIs(5), Each(false)));
+  }
+}
+
+// Every sentence of the largest exercise can be played; a larger one gets the card.
+TEST_F(Cricket, PlaysEverySentenceOfAnExerciseThatFitsAndRefusesALargerOne) {
+  const struct {
+    int questions, answersOfFirst;
+    bool plays;
+  } sizes[]{{1, 1, true},   {30, 12, true},   {31, 1, false},
+            {1, 13, false}, {2000, 1, false}, {1, 10'000, false}};
+  for (const auto& [questions, answersOfFirst, plays] : sizes) {
+    SCOPED_TRACE(fmt::format("{} questions, {} answers", questions, answersOfFirst));
+    Sql(SizedExercise(SampleId("cricket"), questions, answersOfFirst));
+    Launch("cricket");
+    Tap("PlayBtn");
+    Tap("EasyBtn");
+    Wait(1.5f);
+    if (!plays) {
+      EXPECT_TRUE(Sees("CannotOpen/Card/Reason"));
+      continue;
+    }
+    Start();
+    EXPECT_TRUE(Bat(answersOfFirst > 1 ? std::vector<std::string>{"a1", "a2"}
+                                       : std::vector<std::string>{"a1"}));
+    for (int question = 2; question <= questions; ++question) {
+      EXPECT_EQ(Text("QuestionNo"), std::to_string(question));
+      EXPECT_TRUE(Bat({"yes"}));
+    }
+    Wait(1);
+    EXPECT_EQ(Text("AchievedTxt") + "/" + Text("TotalTxt"), fmt::format("{0}/{0}", questions));
   }
 }
 
