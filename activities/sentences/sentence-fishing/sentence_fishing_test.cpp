@@ -1,4 +1,5 @@
 #include "tools/testing/playthrough.h"
+#include "tools/testing/sized_exercise.h"
 
 namespace testing {
 namespace {
@@ -185,6 +186,40 @@ TEST_F(SentenceFishing, ASliderAtZeroShowsOffEvenAfterHome) {
   EXPECT_EQ(One("SoundLable").sprite, "sound-on");
   Tap("MusicSlider");
   EXPECT_EQ(One("MusicLable").sprite, "music-on");
+}
+
+// Every sentence of the largest exercise can be played; a larger one gets the card.
+TEST_F(SentenceFishing, PlaysEverySentenceOfAnExerciseThatFitsAndRefusesALargerOne) {
+  const struct {
+    int questions, answersOfFirst;
+    bool plays;
+  } sizes[]{{1, 1, true},   {30, 12, true},   {31, 1, false},
+            {1, 13, false}, {2000, 1, false}, {1, 10'000, false}};
+  for (const auto& [questions, answersOfFirst, plays] : sizes) {
+    SCOPED_TRACE(fmt::format("{} questions, {} answers", questions, answersOfFirst));
+    Sql(SizedExercise(SampleId("sentence-fishing"), questions, answersOfFirst));
+    Launch("sentence-fishing");
+    Tap("PlayBtn");
+    Tap("EasyBtn");
+    if (!plays) {
+      EXPECT_TRUE(Sees("CannotOpen/Card/Reason"));
+      continue;
+    }
+    Wait(7.3f);
+    Words first;
+    for (int answer = 1; answer <= answersOfFirst; ++answer)
+      first.push_back(fmt::format("a{}", answer));
+    for (int question = 1; question <= questions; ++question) {
+      const Words words = question == 1 ? first : Words{"yes"};
+      Catch(words);
+      EXPECT_EQ(Strip(), words);
+      if (words.size() == 12) CheckScreen("twelve");
+      Tap("SubmitBtn");
+      Wait(2.6f);
+    }
+    Wait(2);
+    EXPECT_EQ(Text("AchievedTxt") + "/" + Text("TotalTxt"), fmt::format("{0}/{0}", questions));
+  }
 }
 
 }  // namespace
