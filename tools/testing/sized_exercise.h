@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <vector>
 
 namespace testing {
 
@@ -30,6 +31,30 @@ inline std::string SizedExercise(const std::string& id, int questions, int answe
       "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, CorrectAnswer, CorrectOrder) "
       "SELECT Id, 'yes', 1, 1 FROM ExerciseQuestions WHERE ExerciseId = {0} AND Id > {2}",
       id, upTo(questions), kFirst, upTo(answersOfFirst));
+}
+
+/// An exercise's size, and whether a template plays it.
+struct ExerciseSize {
+  int questions, answersOfFirst;
+  bool plays;
+  std::string Name() const {
+    return fmt::format("{} questions, {} answers on the first", questions, answersOfFirst);
+  }
+};
+
+/// The sizes about a template's limits: the smallest, the largest that plays, one past each of
+/// them, and huge ones.
+inline std::vector<ExerciseSize> SizesAbout(int questions, int answers) {
+  return {{1, 1, true},
+          {questions, answers, true},
+          {questions + 1, 1, false},
+          {1, answers + 1, false},
+          {2000, 1, false},
+          {1, 10'000, false}};
+}
+
+inline std::string SizedExercise(const std::string& id, const ExerciseSize& size) {
+  return SizedExercise(id, size.questions, size.answersOfFirst);
 }
 
 }  // namespace testing

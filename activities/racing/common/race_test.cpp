@@ -264,14 +264,10 @@ TEST_F(Racing, TheCameraSettlesOnItsGoalWithoutPassingIt) {
 
 // Every question of the largest exercise is asked and reviewed; a larger one gets the card.
 TEST_F(Racing, TheRunwayAsksEveryQuestionOfAnExerciseThatFitsAndRefusesALargerOne) {
-  const struct {
-    int questions, answersOfFirst;
-    bool plays;
-  } sizes[]{{1, 1, true},   {100, 12, true},  {101, 1, false},
-            {1, 13, false}, {2000, 1, false}, {1, 10'000, false}};
-  for (const auto& [questions, answersOfFirst, plays] : sizes) {
-    SCOPED_TRACE(fmt::format("{} questions, {} answers", questions, answersOfFirst));
-    Sql(SizedExercise(SampleId("runway-race"), questions, answersOfFirst));
+  for (const ExerciseSize& size : SizesAbout(100, 12)) {
+    SCOPED_TRACE(size.Name());
+    Sql(SizedExercise(SampleId("runway-race"), size));
+    const auto [questions, answersOfFirst, plays] = size;
     if (!plays) {
       Launch("runway-race");
       EXPECT_TRUE(Sees("CannotOpen/Card/Reason"));

@@ -93,14 +93,10 @@ TEST_F(CarrotGrid, SkipsWhatCannotBePlayedAndReviewsOneGridWithoutArrows) {
 
 // Every grid of the largest exercise can be played and reviewed; a larger one gets the card.
 TEST_F(CarrotGrid, PlaysEveryGridOfAnExerciseThatFitsAndRefusesALargerOne) {
-  const struct {
-    int questions, answersOfFirst;
-    bool plays;
-  } sizes[]{{1, 1, true},   {30, 16, true},   {31, 1, false},
-            {1, 17, false}, {2000, 1, false}, {1, 10'000, false}};
-  for (const auto& [questions, answersOfFirst, plays] : sizes) {
-    SCOPED_TRACE(fmt::format("{} questions, {} answers", questions, answersOfFirst));
-    Sql(SizedExercise(SampleId("carrot-grid"), questions, answersOfFirst));
+  for (const ExerciseSize& size : SizesAbout(30, 16)) {
+    SCOPED_TRACE(size.Name());
+    Sql(SizedExercise(SampleId("carrot-grid"), size));
+    const auto [questions, answersOfFirst, plays] = size;
     Launch("carrot-grid");
     Tap("PlayBtn");
     Wait(1.5f);

@@ -190,14 +190,10 @@ TEST_F(SentenceFishing, ASliderAtZeroShowsOffEvenAfterHome) {
 
 // Every sentence of the largest exercise can be played; a larger one gets the card.
 TEST_F(SentenceFishing, PlaysEverySentenceOfAnExerciseThatFitsAndRefusesALargerOne) {
-  const struct {
-    int questions, answersOfFirst;
-    bool plays;
-  } sizes[]{{1, 1, true},   {30, 12, true},   {31, 1, false},
-            {1, 13, false}, {2000, 1, false}, {1, 10'000, false}};
-  for (const auto& [questions, answersOfFirst, plays] : sizes) {
-    SCOPED_TRACE(fmt::format("{} questions, {} answers", questions, answersOfFirst));
-    Sql(SizedExercise(SampleId("sentence-fishing"), questions, answersOfFirst));
+  for (const ExerciseSize& size : SizesAbout(30, 12)) {
+    SCOPED_TRACE(size.Name());
+    Sql(SizedExercise(SampleId("sentence-fishing"), size));
+    const auto [questions, answersOfFirst, plays] = size;
     Launch("sentence-fishing");
     Tap("PlayBtn");
     Tap("EasyBtn");
