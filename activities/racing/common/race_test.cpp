@@ -1,5 +1,6 @@
 #include "activities/racing/common/space_race.h"
 #include "tools/testing/playthrough.h"
+#include "tools/testing/sized_exercise.h"
 
 namespace testing {
 namespace {
@@ -196,7 +197,6 @@ TEST_F(Racing, TheRunwayReviewsWhatItCouldAsk) {
       "INSERT INTO ExerciseAnswers (ExerciseQuestionId) VALUES (1204), (1204), (1204)");
   Begin("runway-race");
   EXPECT_EQ(Logged("it has no answers"), 4);
-  EXPECT_EQ(Logged("it has over 6 answers"), 1);
   const Seen parrot = WithText("a parrot");
   Tap(parrot);
   Tap(parrot);
@@ -205,7 +205,12 @@ TEST_F(Racing, TheRunwayReviewsWhatItCouldAsk) {
     Wait(0.1f);
     Tap(WithText(answer));
   }
-  EXPECT_TRUE(SeesText("Which day comes after Monday?"));
+  Wait(0.1f);
+  const auto slots = One("AnswerTxt").object->Parent()->Parent()->Children();
+  EXPECT_EQ(std::ranges::count_if(slots, [](const auto& slot) { return slot->Active(); }), 7)
+      << "three answers of no text are offered too";
+  Tap(WithText("two"));
+  EXPECT_TRUE(SeesText("How many wheels does a bicycle have?"));
   EXPECT_FALSE(CanPress("Slot1"));
   Place();
   std::vector<std::string> review;
@@ -213,7 +218,7 @@ TEST_F(Racing, TheRunwayReviewsWhatItCouldAsk) {
     review.push_back(entry->Child<Label>("AnswerTxt")->text + " " +
                      entry->Child<engine::Image>("QuestionStatusImg")->sprite->name);
   }
-  EXPECT_THAT(review, ElementsAre("a parrot right", "boat wrong", "Tuesday right"));
+  EXPECT_THAT(review, ElementsAre("a parrot right", "boat wrong", "Tuesday right", "two right"));
 }
 
 TEST_F(Racing, BotsFarAheadInALongExerciseStillCount) {
@@ -254,6 +259,34 @@ TEST_F(Racing, TheCameraSettlesOnItsGoalWithoutPassingIt) {
       ASSERT_LE(glm::length(eye->Position()), glm::length(goal) + 1e-5f);
     }
     EXPECT_LT(glm::distance(eye->Position(), goal), 0.01f) << direction;
+  }
+}
+
+// Every question of the largest exercise is asked and reviewed; a larger one gets the card.
+TEST_F(Racing, TheRunwayAsksEveryQuestionOfAnExerciseThatFitsAndRefusesALargerOne) {
+  for (const ExerciseSize& size : SizesAbout(100, 12)) {
+    SCOPED_TRACE(size.Name());
+    Sql(SizedExercise(SampleId("runway-race"), size));
+    const auto [questions, answersOfFirst, plays] = size;
+    if (!plays) {
+      Launch("runway-race");
+      EXPECT_TRUE(Sees("CannotOpen/Card/Reason"));
+      continue;
+    }
+    Begin("runway-race");
+    for (int answer = 1; answer <= answersOfFirst; ++answer) {
+      EXPECT_TRUE(CanPress(fmt::format("Slot{}", answer)));
+    }
+    if (answersOfFirst == 12) CheckScreen("twelve-answers");
+    AnswerAll(true, 0.2f);
+    EXPECT_EQ(Place(), 0);
+    const auto number = [&] { return fmt::format("{}", questions); };
+    for (int drags = 0; !SeesText("Question " + number() + ": " + (questions == 1 ? "a1" : "yes"));
+         ++drags) {
+      ASSERT_LT(drags, 100) << "the last answer cannot be scrolled to";
+      Drag({950, 560}, {950, 200});
+    }
+    CheckScreen(fmt::format("review-of-{}", questions));
   }
 }
 

@@ -20,6 +20,12 @@ class RunwayActivity final : public Race {
   void SelectPlayerCar() { DressPlayer(choice.Select(Selected())); }
   void CheckAnswer();
 
+  void Validate() const override {
+    Race::Validate();
+    Require(questionAnswerTemplate->Child("AnswerPanel")->ChildCount() == kSlots,
+            "a question has twelve places for answers");
+  }
+
   void Declare(Members& members) override {
     Race::Declare(members);
     FIELDS(questionAnswerTemplate, bottomBorder, questionrestrictionObject, reviewQuestionTemplate,
@@ -33,12 +39,13 @@ class RunwayActivity final : public Race {
   void CloseQuestions() override { questionrestrictionObject->SetActive(true); }
   void ListAnswers() override;
 
-  std::string Objection(const QuestionWithAnswers& question) const;
+  static std::string Objection(const QuestionWithAnswers& question);
   void PopulateQuestion(const QuestionWithAnswers& question);
   static void PopulateAnswers(const std::vector<ExerciseAnswers>& answers, Object& answerPanel);
   void JumpToNextQuestion();
 
-  Exercise exercise{{.questions = 100}};
+  static constexpr int kSlots = 12;  ///< For answers, on a question's screen.
+  Exercise exercise{{.questions = 100, .answers = kSlots}};
   CarChoice choice;
   int noOfQuestions = 0;
   int noOfQuestionCounter = 0;  ///< The number of the question on screen.
@@ -47,16 +54,12 @@ class RunwayActivity final : public Race {
 
 void RunwayActivity::Start() {
   Race::Start();
-  const auto objection = [this](const auto& question) { return Objection(question); };
-  for (const auto& question : exercise.Load(app(), objection)) PopulateQuestion(question);
+  for (const auto& question : exercise.Load(app(), Objection)) PopulateQuestion(question);
   noOfQuestions = bottomBorder->ChildCount();
 }
 
-std::string RunwayActivity::Objection(const QuestionWithAnswers& question) const {
-  const int slots = questionAnswerTemplate->Child("AnswerPanel")->ChildCount();
-  if (question.answers.empty()) return "it has no answers";
-  if (std::ssize(question.answers) > slots) return fmt::format("it has over {} answers", slots);
-  return "";
+std::string RunwayActivity::Objection(const QuestionWithAnswers& question) {
+  return question.answers.empty() ? "it has no answers" : "";
 }
 
 void RunwayActivity::PopulateQuestion(const QuestionWithAnswers& question) {

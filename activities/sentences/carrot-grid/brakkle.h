@@ -54,7 +54,8 @@ class Brakkle final : public Activity, SlidingSwitches {
   Ref<Object> Grid() const { return dataContainer->Child(questionNo); }
   Ref<Object> Carrot(int index) const { return gamePlay->object->Child("Carrots")->Child(index); }
 
-  Exercise exercise{{.answers = 10000}};  // For now: a question with too many is skipped.
+  static constexpr int kTiles = 16;  ///< Of a grid, and so the most answers of a question.
+  Exercise exercise{{.answers = kTiles}};
   Ref<Object> gridPrefab, dataContainer, overlay, particleEffec, leftArrow, rightArrow;
   Color greenColor, redColor;
   Sprite rightSignSprite, wrongSignSprite;

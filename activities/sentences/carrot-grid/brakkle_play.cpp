@@ -17,15 +17,13 @@ void RandomizedGrid(const Ref<Object>& tiles, Random& random) {
 }  // namespace
 
 void Brakkle::Validate() const {
-  Require(gamePlay->object->Child("Carrots")->ChildCount() >= TilesOf(gridPrefab)->ChildCount(),
+  Require(TilesOf(gridPrefab)->ChildCount() == kTiles, "a grid has sixteen tiles");
+  Require(gamePlay->object->Child("Carrots")->ChildCount() >= kTiles,
           "there must be a carrot for every tile");
 }
 
 bool Brakkle::PopulateQuestion() {
-  const auto questions = exercise.Load(app(), [this](const QuestionWithAnswers& candidate) {
-    if (std::ssize(candidate.answers) > TilesOf(gridPrefab)->ChildCount()) {
-      return "it has more answers than there are tiles";
-    }
+  const auto questions = exercise.Load(app(), [](const QuestionWithAnswers& candidate) {
     const bool solvable = std::ranges::any_of(candidate.answers, &ExerciseAnswers::CorrectAnswer);
     return solvable ? "" : "it has no right answer";
   });

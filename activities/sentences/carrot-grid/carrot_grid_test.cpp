@@ -1,4 +1,5 @@
 #include "tools/testing/playthrough.h"
+#include "tools/testing/sized_exercise.h"
 
 namespace testing {
 namespace {
@@ -78,17 +79,49 @@ TEST_F(CarrotGrid, PlaysFromMenuToReviewAndAgain) {
 
 TEST_F(CarrotGrid, SkipsWhatCannotBePlayedAndReviewsOneGridWithoutArrows) {
   Sql("UPDATE ExerciseAnswers SET CorrectAnswer = 0 WHERE ExerciseQuestionId BETWEEN 1101 AND 1103;"
-      "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer) VALUES (1105, '21')");
+      "DELETE FROM ExerciseQuestions WHERE Id = 1105");
   Launch("carrot-grid");
   Begin();
   EXPECT_EQ(Logged("no right answer"), 3);
-  EXPECT_EQ(Logged("more answers than"), 1);
   Pick({"cold"});
   Wait(4);
   Tap("Background/Review");
   Wait(0.5f);
   EXPECT_TRUE(Sees("Review/QuestionTxt"));
   EXPECT_FALSE(Sees("LeftArrow") || Sees("RightArrow"));
+}
+
+// Every grid of the largest exercise can be played and reviewed; a larger one gets the card.
+TEST_F(CarrotGrid, PlaysEveryGridOfAnExerciseThatFitsAndRefusesALargerOne) {
+  for (const ExerciseSize& size : SizesAbout(30, 16)) {
+    SCOPED_TRACE(size.Name());
+    Sql(SizedExercise(SampleId("carrot-grid"), size));
+    const auto [questions, answersOfFirst, plays] = size;
+    Launch("carrot-grid");
+    Tap("PlayBtn");
+    Wait(1.5f);
+    if (!plays) {
+      EXPECT_TRUE(Sees("CannotOpen/Card/Reason"));
+      continue;
+    }
+    Tap("StartBtn");
+    std::vector<std::string> tiles;
+    for (int answer = answersOfFirst; answer >= 1; --answer)
+      tiles.push_back(fmt::format("a{}", answer));
+    Pick(tiles);
+    if (answersOfFirst == 16) CheckScreen("sixteen-long");
+    for (int question = 2; question <= questions; ++question) {
+      Wait(4);
+      Tap("NextQuestion");
+      Pick({"yes"});
+    }
+    Wait(4);
+    Tap("Background/Review");
+    Wait(0.5f);
+    for (int question = 2; question <= questions; ++question) Tap("RightArrow");
+    EXPECT_EQ(Text("Review/QuestionTxt"),
+              fmt::format("Question {}: {}", questions, questions == 1 ? "a1" : "yes"));
+  }
 }
 
 }  // namespace

@@ -22,9 +22,11 @@ class CricketGame final : public Activity, TimedLevels, SlidingSwitches {
  private:
   /// Controls stay within reach while they slide away, so each handler asks whether its moment has
   /// passed.
-  enum class Phase { menu, levels, instructions, selecting, results, between };
+  enum class Phase { menu, levels, instructions, selecting, timeUp, results, between };
   /// Leaves `from`, if that is where the game is.
   bool Leave(Phase from);
+  /// While the time-up card drops in, the words can still be picked and judged.
+  bool Selecting() const { return phase == Phase::selecting || phase == Phase::timeUp; }
   Phase phase = Phase::menu;
 
   // --- The screens around play: cricket_screens.cpp.
@@ -60,6 +62,7 @@ class CricketGame final : public Activity, TimedLevels, SlidingSwitches {
   std::vector<Ref<Object>> levels;
   Ref<Object> resultPanel, nextLevelBtn, replayBtn, resultHomeBtn;
   Ref<Label> playerNo, achievedTxt, totalTxt;
+  Ref<Object> rightOrWrong;  ///< Its children's pictures are cleared for each new innings.
   AudioClip normalButtonAudioClip, popUpAudioClip, nextRoundAudioClip, levelAudioClip;
   AudioClip winningAudioClip;
   Ref<Task> dropping, repositioning;

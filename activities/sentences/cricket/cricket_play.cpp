@@ -15,7 +15,10 @@ bool Matches(const std::string& word, const std::vector<ExerciseAnswers>& answer
 }  // namespace
 
 void CricketGame::Update() {
-  if (Clock(app().time.delta) && Leave(Phase::selecting)) StartRoutine(TimeOut());
+  if (Clock(app().time.delta) && phase == Phase::selecting) {
+    phase = Phase::timeUp;
+    StartRoutine(TimeOut());
+  }
 }
 
 bool CricketGame::PopulateSentence() {
@@ -43,7 +46,7 @@ void CricketGame::AnnounceSentence() {
 }
 
 void CricketGame::Selection(int linkIndex) {
-  if (phase != Phase::selecting) return;
+  if (!Selecting()) return;
   ButtonClick();
   LinkedWord& word = words.at(linkIndex);
   if (std::erase(saveIndex, linkIndex) > 0) {
@@ -59,7 +62,7 @@ void CricketGame::Selection(int linkIndex) {
 }
 
 void CricketGame::CheckAnswer() {
-  if (saveIndex.empty() || !Leave(Phase::selecting)) return;
+  if (saveIndex.empty() || !(Leave(Phase::selecting) || Leave(Phase::timeUp))) return;
   isClock = false;
   overlay->SetActive(true);
 
@@ -121,11 +124,13 @@ Routine CricketGame::WrongAnswer() {
   NextQuestion();
 }
 
+// A sentence judged while the card was up has had its sequence already.
 Routine CricketGame::TimeOut() {
-  overlay->SetActive(true);
   co_await DropIn(timesUp);
   co_await Seconds(1);
   co_await LiftOut(timesUp);
+  if (!Leave(Phase::timeUp)) co_return;
+  overlay->SetActive(true);
   co_await WrongAnswer();
 }
 

@@ -12,7 +12,7 @@ void CricketGame::Declare(Members& members) {
   FIELDS(mainMenuCanvas, levelSelection, gamePlay, gameLogo, playButton, settingBtn, tutorialBtn,
          ball1, ball2, vesk, levelHome, levelVesk, levels, gamePlayHome, gamePlayVesk,
          instructionPopup, resultPanel, nextLevelBtn, replayBtn, resultHomeBtn, playerNo,
-         achievedTxt, totalTxt);
+         achievedTxt, totalTxt, rightOrWrong);
   FIELDS(minSelectionLength, questionPanel, nextButton, scoreCard, overlay, timesUp, mainPlayer,
          ball, six, ballForWicket, outimg, anim, questions, totalQuestions, wicketImg,
          brokenWicket);
@@ -169,6 +169,7 @@ void CricketGame::ClearScore() {
   SentenceLabel()->text.clear();
   playerNo->text = questions->text = "1";
   totalQuestions->text.clear();
+  for (const auto& mark : rightOrWrong->Children()) mark->Get<Image>()->sprite = {};
 }
 
 void CricketGame::PlayAgain() {

@@ -1,4 +1,5 @@
 #include "tools/testing/playthrough.h"
+#include "tools/testing/sized_exercise.h"
 
 namespace testing {
 namespace {
@@ -113,6 +114,31 @@ TEST_F(Cricket, AnyTextShowsLiterallyAndSelectsLikeAWord) {
   EXPECT_TRUE(Bat({}));
 }
 
+// The badges punch to twice their size, and must stay on screen and off the sentence all the while.
+TEST_F(Cricket, ABadgeAtTheHeightOfItsPunchLeavesTheSentenceInView) {
+  Begin("Easy");
+  const engine::Rect sentence = One("QuestionPanel").box;
+  for (const auto& [words, badge] : {std::pair{std::vector<std::string>{"cat", "mat"}, "Six"},
+                                     std::pair{std::vector<std::string>{"salty?"}, "Out"}}) {
+    Pick(words);
+    Tap("NextBtn");
+    WaitFor(badge, 3);
+    float largest = 0;
+    for (float waited = 0; waited < 1.2f; waited += 1.f / 60) {
+      const engine::Rect box = One(badge).box;
+      if (box.Size().x > largest) {
+        largest = box.Size().x;
+        CheckScreen(std::string(badge) + "-punch");
+      }
+      EXPECT_EQ(box.Intersect(engine::kScreen), box) << badge << " runs off the screen";
+      EXPECT_TRUE(box.Intersect(sentence).Empty()) << badge << " covers the sentence";
+      Wait(1.f / 60);
+    }
+    EXPECT_GT(largest, 1.9f * One(badge).box.Size().x) << "the punch is kept";
+    Wait(5);
+  }
+}
+
 TEST_F(Cricket, ASentenceThatRanOutOfTimeIsJudgedOnce) {
   Sql("DELETE FROM ExerciseQuestions WHERE Id BETWEEN 1003 AND 1005");
   Begin("Hard");
@@ -139,6 +165,84 @@ TEST_F(Cricket, ASentenceThatRanOutOfTimeIsJudgedOnce) {
   Bat({"sour"});
   EXPECT_EQ(Text("AchievedTxt"), "2");
   EXPECT_TRUE(CanPress("NextLevelBtn"));
+}
+
+// The time-up card does not stop the child who presses Next as it drops in: that is still judged,
+// and the time-up adds no wicket of its own.
+TEST_F(Cricket, NextAsTheTimeRunsOutIsJudgedWithNoSecondWicket) {
+  Sql("DELETE FROM ExerciseQuestions WHERE Id BETWEEN 1003 AND 1005");
+  Begin("Hard");
+  Pick({"cat", "mat"});
+  WaitFor("TimesUp/Card", 21);
+  Tap("NextBtn");
+  EXPECT_TRUE(Sees("TimesUp/Card"));
+  Wait(8);
+  EXPECT_EQ(Heard("six"), 1);
+  EXPECT_EQ(Heard("stumps"), 0);
+  EXPECT_EQ(Text("QuestionNo"), "2");
+  EXPECT_FALSE(Sees("TimesUp/Card"));
+
+  WaitFor("TimesUp/Card", 21);
+  Tap("NextBtn");  // With nothing selected.
+  Wait(8);
+  EXPECT_EQ(Heard("stumps"), 1);
+  EXPECT_EQ(Text("AchievedTxt") + "/" + Text("TotalTxt"), "1/2");
+}
+
+// The marks of the right and wrong answers start every new innings blank.
+TEST_F(Cricket, PlayAgainAndNextLevelClearTheMarks) {
+  for (const char* button : {"ReplayBtn", "NextLevelBtn"}) {
+    SCOPED_TRACE(button);
+    const std::string source = SourceOf("activities/sentences/cricket");
+    const std::string mark = "name: Mark$number, size: 32, Image: ";
+    const auto package = Pack(Edited(source, {{mark + "{}", mark + "{sprite: ball}"}}),
+                              "activities/sentences/cricket");
+    LaunchWith({{"gameName", "test"},
+                {"id", SampleId("cricket")},
+                {"gamePath", package},
+                {"databaseName", "sample.db"}});
+    Wait(1);
+    const auto marks = [&] {
+      std::vector<bool> pictured;
+      for (const auto& mark : app().scene.Find("RightOrWrong")->Children())
+        pictured.push_back(bool(mark->Get<engine::Image>()->sprite));
+      return pictured;
+    };
+    ASSERT_THAT(marks(), Each(true));
+    Tap("PlayBtn");
+    Tap("EasyBtn");
+    Start();
+    for (const char* word : {"Which", "Is", "Which", "Do", "Which"}) Bat({word});
+    EXPECT_THAT(marks(), Each(true));
+    Tap(button);
+    EXPECT_THAT(marks(), AllOf(SizeIs(5), Each(false)));
+  }
+}
+
+// Every sentence of the largest exercise can be played; a larger one gets the card.
+TEST_F(Cricket, PlaysEverySentenceOfAnExerciseThatFitsAndRefusesALargerOne) {
+  for (const ExerciseSize& size : SizesAbout(30, 12)) {
+    SCOPED_TRACE(size.Name());
+    Sql(SizedExercise(SampleId("cricket"), size));
+    const auto [questions, answersOfFirst, plays] = size;
+    Launch("cricket");
+    Tap("PlayBtn");
+    Tap("EasyBtn");
+    Wait(1.5f);
+    if (!plays) {
+      EXPECT_TRUE(Sees("CannotOpen/Card/Reason"));
+      continue;
+    }
+    Start();
+    EXPECT_TRUE(Bat(answersOfFirst > 1 ? std::vector<std::string>{"a1", "a2"}
+                                       : std::vector<std::string>{"a1"}));
+    for (int question = 2; question <= questions; ++question) {
+      EXPECT_EQ(Text("QuestionNo"), std::to_string(question));
+      EXPECT_TRUE(Bat({"yes"}));
+    }
+    Wait(1);
+    EXPECT_EQ(Text("AchievedTxt") + "/" + Text("TotalTxt"), fmt::format("{0}/{0}", questions));
+  }
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ class Fennimar final : public Activity, TimedLevels, PicturedVolumeSliders {
   bool PopulateFishesQuestions();
   void PopulateAnswers(const std::vector<ExerciseAnswers>& answers);
   Vec2 RandomPositionOnScreen(const std::vector<float>& lanes) const;
+  void Spread(const std::vector<Ref<Object>>& shoal, const std::vector<float>& lanes);
   void ResetToItsPosition(Ref<Object> group, Ref<Object> fish);
   void PutOnStrip(Ref<Object> fish);
   void AlphabetHasDropped(Ref<Object> fish, Ref<Object> group, Ref<Object> droppingContainer);

@@ -67,6 +67,7 @@ void Fennimar::PopulateAnswers(const std::vector<ExerciseAnswers>& answers) {
   Random& random = app().random;
   const Ref<Object> group = dataAnswerContainerPrefab->Clone(fishContainer);
   group->SetActive(false);
+  std::vector<Ref<Object>> shoals[2];  // Those that swim left, and those that swim right.
   for (const ExerciseAnswers& answer : answers) {
     const Ref<Object> fish = fishPrefab->Clone(group);
     WordOf(fish)->text = answer.Answer.value_or("");
@@ -78,7 +79,26 @@ void Fennimar::PopulateAnswers(const std::vector<ExerciseAnswers>& answers) {
     fish->Child<Image>("FishImg")->sprite = fishesSpritesList[picture];
     fish->Get<ScreenWrappingFennimar>()->direction = swimsRight ? Heading::right : Heading::left;
     fish->Get<Animator>()->Play(random.Pick(swimsRight ? rightFishAnimator : leftFishAnimator));
-    ResetToItsPosition(group, fish);
+    shoals[swimsRight].push_back(fish);
+  }
+  Spread(shoals[0], leftLanes);
+  Spread(shoals[1], rightLanes);
+}
+
+// Fish all swim at one speed, so one that starts out behind another would stay hidden for good.
+// The fish that swim one way therefore share out its lanes, each lane evenly, from a random start.
+void Fennimar::Spread(const std::vector<Ref<Object>>& shoal, const std::vector<float>& lanes) {
+  const Rect water = app().stage.GetView().Bounds().Inset(Vec2(-ScreenWrapping::buffer));
+  const int lanesUsed = std::min(std::ssize(lanes), std::ssize(shoal));
+  for (int lane = 0; lane < lanesUsed; ++lane) {
+    const int inLane = (std::ssize(shoal) - lane + lanesUsed - 1) / lanesUsed;
+    const float gap = water.Size().x / inLane, start = app().random.Float(0, gap);
+    for (int place = 0; place < inLane; ++place) {
+      const Ref<Object> fish = shoal[place * lanesUsed + lane];
+      fish->SetPosition({water.min.x + start + place * gap, lanes[lane]});
+      fish->scale = Vec2(1);
+      SetSwimming(fish, true);
+    }
   }
 }
 
@@ -87,8 +107,7 @@ Vec2 Fennimar::RandomPositionOnScreen(const std::vector<float>& lanes) const {
   return {app().stage.GetView().ScreenToWorld(pixel).x, app().random.Pick(lanes)};
 }
 
-// Fish all swim at one speed, so one that starts out behind another would stay hidden for good.
-// Each therefore takes the roomiest of some random spots, in the lanes that run its way.
+// A fish let go takes the roomiest of some random spots, in the lanes that run its way.
 void Fennimar::ResetToItsPosition(Ref<Object> group, Ref<Object> fish) {
   const bool swimsRight = fish->Get<ScreenWrappingFennimar>()->direction == Heading::right;
   const float lap = app().stage.GetView().Bounds().Size().x + 2 * ScreenWrapping::buffer;
@@ -186,6 +205,7 @@ Routine Fennimar::wrongAnswer() {
     Say(wrongAnswerPanel, "Incorrect. Let us help you out!", 65);
     co_await ShowFeedback(wrongAnswerPanel, 2.5f);
     Lives(noOfTries);
+    MessageOf(wrongAnswerPanel)->text.clear();
     co_await AutogenerateSentence();
   }
 }

@@ -1,4 +1,5 @@
 #include "tools/testing/playthrough.h"
+#include "tools/testing/sized_exercise.h"
 
 namespace testing {
 namespace {
@@ -61,16 +62,19 @@ TEST_F(SentenceFishing, PlaysFromMenuToResultsAndAgain) {
   EXPECT_FALSE(Sees("Clock"));
 
   Catch({"fish", "The", "swims", "fast."});
-  for (const auto* message :
+  engine::Ref<engine::Label> message;
+  for (const auto* said :
        {"Try Again!", "Oops! One more try. You can do it!", "Incorrect. Let us help you out!"}) {
     Tap("SubmitBtn");
     Wait(1);
-    EXPECT_EQ(Text("Message"), message);
+    EXPECT_EQ(Text("Message"), said);
+    message = One("Message").object->Get<engine::Label>();
     CheckScreen("wrong");
   }
   Wait(4.5f);
   EXPECT_EQ(One("Live3").sprite, "lost-life");
   EXPECT_EQ(Strip(), sample[0]);
+  EXPECT_EQ(message->text, "") << "the tries are used up";
   WaitUntil([&] { return Strip().empty(); });
   EXPECT_EQ(One("Live1").sprite, "red-heart");
 
@@ -182,6 +186,36 @@ TEST_F(SentenceFishing, ASliderAtZeroShowsOffEvenAfterHome) {
   EXPECT_EQ(One("SoundLable").sprite, "sound-on");
   Tap("MusicSlider");
   EXPECT_EQ(One("MusicLable").sprite, "music-on");
+}
+
+// Every sentence of the largest exercise can be played; a larger one gets the card.
+TEST_F(SentenceFishing, PlaysEverySentenceOfAnExerciseThatFitsAndRefusesALargerOne) {
+  for (const ExerciseSize& size : SizesAbout(30, 12)) {
+    SCOPED_TRACE(size.Name());
+    Sql(SizedExercise(SampleId("sentence-fishing"), size));
+    const auto [questions, answersOfFirst, plays] = size;
+    Launch("sentence-fishing");
+    Tap("PlayBtn");
+    Tap("EasyBtn");
+    if (!plays) {
+      EXPECT_TRUE(Sees("CannotOpen/Card/Reason"));
+      continue;
+    }
+    Wait(7.3f);
+    Words first;
+    for (int answer = 1; answer <= answersOfFirst; ++answer)
+      first.push_back(fmt::format("a{}", answer));
+    for (int question = 1; question <= questions; ++question) {
+      const Words words = question == 1 ? first : Words{"yes"};
+      Catch(words);
+      EXPECT_EQ(Strip(), words);
+      if (words.size() == 12) CheckScreen("twelve");
+      Tap("SubmitBtn");
+      Wait(2.6f);
+    }
+    Wait(2);
+    EXPECT_EQ(Text("AchievedTxt") + "/" + Text("TotalTxt"), fmt::format("{0}/{0}", questions));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+namespace testing {
+
+/// SQL that makes exercise `id` anew with `questions` (one or more) questions, "Question 1" and on.
+/// The first has `answersOfFirst` (one or more) answers, "a1" and on, whose words its text lists
+/// too; each other question has one answer, "yes", and says it. Only the first answer of a question
+/// is right, and each answer's place in the order is its number.
+inline std::string SizedExercise(const std::string& id, int questions, int answersOfFirst) {
+  constexpr int kFirst = 500'001;
+  const auto upTo = [](int last) {
+    return fmt::format(
+        "WITH RECURSIVE n(i) AS (VALUES (1) UNION ALL SELECT i + 1 FROM n WHERE i < "
+        "{}) ",
+        last);
+  };
+  return fmt::format(
+      "DELETE FROM ExerciseAnswers WHERE ExerciseQuestionId IN "
+      "(SELECT Id FROM ExerciseQuestions WHERE ExerciseId = {0});"
+      "DELETE FROM ExerciseQuestions WHERE ExerciseId = {0};"
+      "{1}INSERT INTO ExerciseQuestions (Id, ExerciseId, Question) SELECT {2} - 1 + i, {0}, "
+      "'Question ' || i || ': ' || iif(i = 1, (SELECT group_concat('a' || i, ' ') FROM ({3}"
+      "SELECT i FROM n)), 'yes') FROM n;"
+      "{3}INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, CorrectAnswer, CorrectOrder) "
+      "SELECT {2}, 'a' || i, i = 1, i FROM n;"
+      "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, CorrectAnswer, CorrectOrder) "
+      "SELECT Id, 'yes', 1, 1 FROM ExerciseQuestions WHERE ExerciseId = {0} AND Id > {2}",
+      id, upTo(questions), kFirst, upTo(answersOfFirst));
+}
+
+/// An exercise's size, and whether a template plays it.
+struct ExerciseSize {
+  int questions, answersOfFirst;
+  bool plays;
+  std::string Name() const {
+    return fmt::format("{} questions, {} answers on the first", questions, answersOfFirst);
+  }
+};
+
+/// The sizes about a template's limits: the smallest, the largest that plays, one past each of
+/// them, and huge ones.
+inline std::vector<ExerciseSize> SizesAbout(int questions, int answers) {
+  return {{1, 1, true},
+          {questions, answers, true},
+          {questions + 1, 1, false},
+          {1, answers + 1, false},
+          {2000, 1, false},
+          {1, 10'000, false}};
+}
+
+inline std::string SizedExercise(const std::string& id, const ExerciseSize& size) {
+  return SizedExercise(id, size.questions, size.answersOfFirst);
+}
+
+}  // namespace testing
