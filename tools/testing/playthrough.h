@@ -5,6 +5,7 @@
 
 #include "bridge/bridge.h"
 #include "tools/drive/driver.h"
+#include "tools/testing/sized_exercise.h"
 
 namespace testing {
 
@@ -55,11 +56,6 @@ class Playthrough : public Test {
   /// own in turn with their answers, or only its first ones when that is fewer. With `answers`, its
   /// first question has that many, copies of its own that are wrong but for those it had.
   void Grow(const std::string& exercise, int questions, int answers = 0);
-  /// A row of a table of exercises grown to a size, each played in full or refused.
-  struct ExerciseSize {
-    int questions, answers;
-    bool plays;
-  };
   /// Whether the content card is up. It must be exactly when `size` is not to be played, and then
   /// its reason must say what the activity plays, in words such as "up to 30".
   bool Refused(const ExerciseSize& size, const std::string& upTo);

@@ -33,12 +33,13 @@ inline std::string SizedExercise(const std::string& id, int questions, int answe
       id, upTo(questions), kFirst, upTo(answersOfFirst));
 }
 
-/// An exercise's size, and whether a template plays it.
+/// A row of a table of exercises of a size, each played in full or refused: its questions, the
+/// answers of its first question, and whether the template plays it.
 struct ExerciseSize {
-  int questions, answersOfFirst;
+  int questions, answers;
   bool plays;
   std::string Name() const {
-    return fmt::format("{} questions, {} answers on the first", questions, answersOfFirst);
+    return fmt::format("{} questions, {} answers on the first", questions, answers);
   }
 };
 
@@ -54,7 +55,7 @@ inline std::vector<ExerciseSize> SizesAbout(int questions, int answers) {
 }
 
 inline std::string SizedExercise(const std::string& id, const ExerciseSize& size) {
-  return SizedExercise(id, size.questions, size.answersOfFirst);
+  return SizedExercise(id, size.questions, size.answers);
 }
 
 }  // namespace testing

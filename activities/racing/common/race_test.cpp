@@ -1,6 +1,5 @@
 #include "activities/racing/common/space_race.h"
 #include "tools/testing/playthrough.h"
-#include "tools/testing/sized_exercise.h"
 
 namespace testing {
 namespace {

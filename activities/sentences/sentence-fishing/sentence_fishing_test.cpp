@@ -1,5 +1,4 @@
 #include "tools/testing/playthrough.h"
-#include "tools/testing/sized_exercise.h"
 
 namespace testing {
 namespace {

@@ -114,7 +114,7 @@ TEST_F(FlashCardDeck, ShowsEveryCardOfADeckItCanHoldAndRefusesALargerOne) {
   const ExerciseSize sizes[] = {{1, 0, true},   {100, 12, true},  {101, 0, false},
                                 {5, 13, false}, {2000, 0, false}, {1, 10000, false}};
   for (const auto& size : sizes) {
-    SCOPED_TRACE(fmt::format("{} questions, {} answers", size.questions, size.answers));
+    SCOPED_TRACE(size.Name());
     Grow("5", size.questions, size.answers);
     Launch("flash-cards");
     Press("PlayBtn");

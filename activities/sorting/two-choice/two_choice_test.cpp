@@ -89,7 +89,7 @@ TEST_F(TwoChoice, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne) {
   const ExerciseSize sizes[] = {
       {1, 0, true}, {100, 12, true}, {4, 10000, true}, {101, 0, false}, {2000, 0, false}};
   for (const auto& size : sizes) {
-    SCOPED_TRACE(fmt::format("{} questions, {} answers", size.questions, size.answers));
+    SCOPED_TRACE(size.Name());
     Grow("4", size.questions, size.answers);
     Launch("two-choice");
     if (Refused(size, "up to 100")) continue;

@@ -157,7 +157,7 @@ TEST_F(LetterTiles, PlaysEveryWordOfAnExerciseItCanHoldAndRefusesALargerOne) {
   const ExerciseSize sizes[] = {{1, 0, true},   {30, 12, true},   {31, 0, false},
                                 {1, 13, false}, {2000, 0, false}, {1, 10000, false}};
   for (const auto& size : sizes) {
-    SCOPED_TRACE(fmt::format("{} questions, {} answers", size.questions, size.answers));
+    SCOPED_TRACE(size.Name());
     Grow("8", size.questions, size.answers);
     Begin();
     SolveFirstRound();

@@ -234,7 +234,7 @@ TEST_F(WordShooting, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne
   const ExerciseSize sizes[] = {
       {1, 0, true}, {30, 12, true}, {2, 10000, true}, {31, 0, false}, {2000, 0, false}};
   for (const auto& size : sizes) {
-    SCOPED_TRACE(fmt::format("{} questions, {} answers", size.questions, size.answers));
+    SCOPED_TRACE(size.Name());
     Grow("7", size.questions, size.answers);
     Launch("word-shooter");
     Tap("PlayBtn");
