@@ -1,3 +1,5 @@
+#include <set>
+
 #include "activities/sorting/common/bucket_playthrough.h"
 
 namespace testing {
@@ -162,6 +164,32 @@ TEST_F(Sorting, ACrowdedBoardStaysOnScreen) {
   Wait(2);
   CheckScreen("crowded-results");
   EXPECT_NE(Tokens("BucketAnswerContainer").front().object, firstInView) << "the list scrolls";
+}
+
+TEST_F(Sorting, EveryMissedTokenComesWhollyIntoSightWithItsMark) {
+  Begin("Easy");
+  Tap("GiveUpBtn");
+  const Seen list = All("BucketAnswerScroller").back(),
+             bucket = All("BucketResultPrefab(Clone)/Bucket").back();
+  std::set<const engine::Object*> wholly;
+  for (int scrolls = 0; scrolls < 8; ++scrolls) {
+    for (const Seen& token : Tokens("BucketAnswerContainer")) {
+      EXPECT_TRUE(token.box.Intersect(list.box).Intersect(bucket.box).Empty())
+          << token.path << " is behind the bucket";
+      if (token.box.Intersect(list.box) == token.box) wholly.insert(token.object.Pointer());
+    }
+    for (const Seen& mark : All("RightWrongImg")) {
+      EXPECT_GE(mark.box.min.x, list.box.min.x) << "a mark is cut off";
+      EXPECT_LE(mark.box.max.x, list.box.max.x) << "a mark is cut off";
+    }
+    if (scrolls == 0) CheckScreen("missed-list");
+    driver->Down(list.box.At({0.5f, 0.8f}));
+    driver->Move(list.box.At({0.5f, 0.5f}));
+    driver->Move(list.box.At({0.5f, 0.2f}));
+    Wait(0.2f);
+    driver->Up();
+  }
+  EXPECT_EQ(wholly.size(), 9u);
 }
 
 TEST_F(Sorting, SoundSwitchesOutlastHome) {
