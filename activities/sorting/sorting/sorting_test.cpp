@@ -7,7 +7,7 @@ namespace {
 
 using engine::kScreen;
 
-constexpr Vec2 kOpenGrass{1240, 680};  // Neither a bucket nor the answer panel.
+constexpr Vec2 kOpenSky{900, 125};  // Neither a bucket nor the answer panel.
 
 struct Sorting : BucketPlaythrough {
   void Begin(const std::string& level) {
@@ -48,7 +48,7 @@ TEST_F(Sorting, PlaysFromMenuToResultsAndAgain) {
   CheckScreen("results");
   EXPECT_EQ(Marks("right"), 8);
   EXPECT_EQ(Marks("wrong"), 1);
-  EXPECT_FALSE(SeesText("You Missed!"));
+  EXPECT_FALSE(Missed());
   EXPECT_EQ(Heard("win"), 1);
 
   Tap("RestartBtn");
@@ -96,7 +96,7 @@ TEST_F(Sorting, TheTimeOutEndsADragAndMarksWhatWasMissed) {
   driver->Move(bucket + 20.f);
   driver->Up();
   CheckScreen("missed");
-  EXPECT_TRUE(SeesText("You Missed!"));
+  EXPECT_TRUE(Missed());
   EXPECT_EQ(Marks("right"), 1);
   EXPECT_EQ(Marks("wrong"), 8);
 }
@@ -150,7 +150,7 @@ TEST_F(Sorting, ACrowdedBoardStaysOnScreen) {
   CheckScreen("crowded");
   EXPECT_EQ(One("BucketPrefab(Clone)/NameImg").sprite, "owl");
   Drag(Tokens("AnswersPanel").back().box.Center(), {0, 300});
-  Drag(Tokens("AnswersPanel").back().box.Center(), kOpenGrass);
+  Drag(Tokens("AnswersPanel").back().box.Center(), kOpenSky);
   ASSERT_EQ(Tokens("AnswersPanel").size(), 30u);
   for (const Seen& token : Tokens("AnswersPanel")) {
     EXPECT_EQ(token.box.Intersect(kScreen.Inset(Vec2(-0.1f))), token.box);
@@ -158,6 +158,20 @@ TEST_F(Sorting, ACrowdedBoardStaysOnScreen) {
   }
 
   Tap("GiveUpBtn");
+  EXPECT_FALSE(SeesText("You Missed!"));
+  const auto inSight = [&] {
+    const Seen last = All("BucketResultPrefab(Clone)/Bucket").back();
+    return SeesText("You Missed!") && One("ResultScroller").box.Intersect(last.box) == last.box;
+  };
+  for (int swipes = 0; swipes < 5 && !inSight(); ++swipes) {
+    // Across the lists, which scroll the other way.
+    driver->Down({900, 300});
+    driver->Move({700, 300});
+    driver->Move({500, 300});
+    Wait(0.2f);
+    driver->Up();
+  }
+  CheckScreen("crowded-results-end");
   const Seen missed = All("BucketAnswerScroller").back();
   const auto firstInView = Tokens("BucketAnswerContainer").front().object;
   Drag(missed.box.At({0.5f, 0.8f}), missed.box.At({0.5f, 0}));
