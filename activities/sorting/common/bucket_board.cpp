@@ -6,9 +6,6 @@ namespace activities {
 namespace {
 
 constexpr size_t kManyTokens = 15;
-/// Tokens on the board at once. The others wait on the answer panel, hidden, and come out one at a
-/// time as tokens leave it, so that the board never grows too crowded to read.
-constexpr int kOnBoard = 30;
 
 /// Where a token's centre may be if all of it is to be seen.
 Rect OnScreen(const Object& token) {
@@ -110,7 +107,7 @@ Ref<Object> BucketBoard::CreateToken(const ExerciseAnswers& answer) {
 
 Ref<Object> BucketBoard::ScatterToken(const Ref<Object>& prefab) {
   const Ref<Object> token = prefab->Clone(answerPanel);
-  if (answerPanel->ChildCount() > kOnBoard) {
+  if (answerPanel->ChildCount() > TokensOnBoard()) {
     token->SetActive(false);
   } else {
     Scatter(token);
@@ -121,7 +118,7 @@ Ref<Object> BucketBoard::ScatterToken(const Ref<Object>& prefab) {
 void BucketBoard::DealWaitingTokens() {
   int shown = Shown(answerPanel);
   for (const auto& token : answerPanel->Children()) {
-    if (shown == kOnBoard) return;
+    if (shown == TokensOnBoard()) return;
     if (token->Active()) continue;
     token->SetActive(true);
     Scatter(token);

@@ -49,6 +49,9 @@ class BucketBoard : public Activity {
 
   /// How far below the middle of the screen tokens are scattered, in pixels.
   virtual int BandBelowMiddle() const { return 100; }
+  /// As many as the band holds apart. The others wait on the answer panel, hidden, and come out
+  /// one at a time as tokens leave it, so that the board never grows too crowded to read.
+  virtual int TokensOnBoard() const { return 30; }
   /// Moves the token to a random point of the band, or the nearest one where it hides no other.
   void Scatter(const Ref<Object>& token);
 
