@@ -67,13 +67,33 @@ void ScrollView::ScrollToStart() {
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
+  const Vec2 moved = glm::abs(event.position - event.pressPosition);
+  for (Ref<Object> above = object->Parent(); above && moved[1 - Axis()] > moved[Axis()];
+       above = above->Parent()) {
+    const Ref<ScrollView> around = above->Find<ScrollView>();
+    if (around && around->Enabled() && around->horizontal != horizontal) {
+      handedTo_ = around;
+      return around->OnBeginDrag(event);
+    }
+  }
   held_ = true;
   finger_ = ScreenToLocal(*object, event.position)[Axis()];
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
+  if (handedTo_) return handedTo_->OnDrag(event);
   const float finger = ScreenToLocal(*object, event.position)[Axis()];
   moved_ += finger - std::exchange(finger_, finger);
+}
+
+void ScrollView::OnEndDrag(const PointerEvent& event) {
+  if (const auto around = std::exchange(handedTo_, nullptr)) around->OnEndDrag(event);
+  held_ = false;
+}
+
+void ScrollView::OnCancelDrag() {
+  if (const auto around = std::exchange(handedTo_, nullptr)) around->OnCancelDrag();
+  held_ = false;
 }
 
 void ScrollView::Update() {

@@ -62,6 +62,8 @@ class Slider final : public Widget, public PointerListener, public DragListener 
 };
 
 /// A masked window onto `content`, which the finger drags and flings. Content that fits stays put.
+/// A finger that sets off across its axis scrolls the nearest scroll view around it that runs that
+/// way, so that a list can stand in a band of lists.
 class ScrollView final : public Mask, public DragListener {
  public:
   Ref<Object> content;
@@ -79,8 +81,8 @@ class ScrollView final : public Mask, public DragListener {
   void Arrange() override;
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
-  void OnEndDrag(const PointerEvent&) override { held_ = false; }
-  void OnCancelDrag() override { held_ = false; }
+  void OnEndDrag(const PointerEvent& event) override;
+  void OnCancelDrag() override;
 
  protected:
   void Update() override;
@@ -89,8 +91,9 @@ class ScrollView final : public Mask, public DragListener {
   int Axis() const { return horizontal ? 0 : 1; }
 
   bool held_ = false;
-  float finger_ = 0;  // Along the axis, in this object's space.
-  float moved_ = 0;   // By the finger in this frame.
+  Ref<ScrollView> handedTo_;  // The one around it, which this drag scrolls.
+  float finger_ = 0;          // Along the axis, in this object's space.
+  float moved_ = 0;           // By the finger in this frame.
   float velocity_ = 0;
 };
 

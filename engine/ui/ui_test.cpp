@@ -73,6 +73,48 @@ TEST_F(Interface, AFieldTakesTypingOnlyWhileItIsSelected) {
   EXPECT_EQ(Get<InputField>("Field")->GetText(), "cat");
 }
 
+struct Scrolling : Playthrough {
+  Scrolling() {
+    LaunchSource(R"(
+objects:
+  - name: Canvas
+    Canvas: {}
+    children:
+      - name: Band
+        size: [600, 300]
+        ScrollView: {content: Lists, horizontal: true}
+        children:
+          - name: Lists
+            Layout: {fit: grow}
+            children:
+              - each: 4
+                name: List$number
+                size: [300, 300]
+                ScrollView: {content: Items}
+                children:
+                  - {name: Items, anchor: [0, 1, 1, 1], pivot: top, size: [0, 900], HitArea: {}}
+)");
+  }
+  Vec2 Shown(const std::string& name) { return One(name).box.min; }
+  void Swipe(Vec2 by) {
+    const Vec2 from{500, 360};
+    driver->Down(from);
+    for (int step = 1; step <= 4; ++step) driver->Move(from + by * (step / 4.f));
+    Wait(0.3f);
+    driver->Up();
+  }
+};
+
+TEST_F(Scrolling, AFingerAcrossAListScrollsTheBandAroundIt) {
+  const Vec2 list = Shown("List2"), items = Shown("List2/Items");
+  Swipe({0, -200});
+  EXPECT_EQ(Shown("List2"), list);
+  EXPECT_EQ(Shown("List2/Items").y, items.y - 150);
+  Swipe({-200, 10});
+  EXPECT_EQ(Shown("List2").x, list.x - 150);
+  EXPECT_EQ(Shown("List2/Items").y, items.y - 150) << "the list stays where it was";
+}
+
 TEST(TextBlock, KeepsAnyTextInsideItsBox) {
   const Vec2 box{300, 90};
   std::string endless;

@@ -5,8 +5,6 @@
 namespace activities {
 namespace {
 
-/// More would be too small to read or to hit.
-constexpr int kMostBuckets = 10;
 constexpr size_t kManyTokens = 15;
 
 /// Where a token's centre may be if all of it is to be seen.
@@ -19,7 +17,22 @@ void LayOn(const Ref<Object>& token, const Ref<Object>& panel) {
   token->SetPosition(OnScreen(*token).Clamp(token->Position()));
 }
 
+int Shown(const Ref<Object>& panel) {
+  return static_cast<int>(std::ranges::count_if(panel->Children(), &Object::Active));
+}
+
 }  // namespace
+
+void ShowFromStart(const Ref<Object>& content, float smallest) {
+  content->Get<Layout>()->Arrange();
+  const Ref<ScrollView> view = content->Parent()->Get<ScrollView>();
+  const int axis = view->horizontal ? 0 : 1;
+  const float room = view->object->Size()[axis] / content->Size()[axis];
+  content->scale = Vec2(std::clamp(room, smallest, 1.f));
+  view->ScrollToStart();
+}
+
+namespace {}  // namespace
 
 void PutInto(const Ref<Object>& object, const Ref<Object>& parent) {
   object->SetParent(parent);
@@ -41,10 +54,7 @@ void BucketBoard::Validate() const {
 }
 
 bool BucketBoard::PopulateBucketsQuestions() {
-  int buckets = 0;
-  const auto questions = exercise_.Load(app(), [&](const QuestionWithAnswers&) {
-    return ++buckets > kMostBuckets ? "there is no room for another bucket" : "";
-  });
+  const auto questions = exercise_.Load(app());
   if (questions.empty()) return false;
   size_t tokens = 0;
   for (const auto& question : questions) tokens += question.answers.size();
@@ -60,6 +70,7 @@ bool BucketBoard::PopulateBucketsQuestions() {
 
   const Sprite picture = ChooseBucketSprite();
   for (const auto& question : questions) CreateBucket(question, picture);
+  ShowFromStart(bucketPanel, kSmallestBucket);
   return true;
 }
 
@@ -96,8 +107,23 @@ Ref<Object> BucketBoard::CreateToken(const ExerciseAnswers& answer) {
 
 Ref<Object> BucketBoard::ScatterToken(const Ref<Object>& prefab) {
   const Ref<Object> token = prefab->Clone(answerPanel);
-  Scatter(token);
+  if (answerPanel->ChildCount() > TokensOnBoard()) {
+    token->SetActive(false);
+  } else {
+    Scatter(token);
+  }
   return token;
+}
+
+void BucketBoard::DealWaitingTokens() {
+  int shown = Shown(answerPanel);
+  for (const auto& token : answerPanel->Children()) {
+    if (shown == TokensOnBoard()) return;
+    if (token->Active()) continue;
+    token->SetActive(true);
+    Scatter(token);
+    ++shown;
+  }
 }
 
 std::pair<float, float> BucketBoard::Band() const {
@@ -115,7 +141,7 @@ void BucketBoard::Scatter(const Ref<Object>& token) {
   constexpr float kElbowRoom = 1.08f;
   std::vector<Rect> taken;
   for (const auto& other : answerPanel->Children()) {
-    if (other != token) taken.push_back(other->WorldRect());
+    if (other != token && other->Active()) taken.push_back(other->WorldRect());
   }
   const View view = app().stage.GetView();
   const Rect band{view.ScreenToWorld({0, Band().first}),
@@ -139,9 +165,10 @@ void BucketBoard::AnswerHasDropped(Ref<Object> droppedAnswer, Ref<Object> droppe
     PutInto(droppedAnswer, droppedAnswerParent);
     Scatter(droppedAnswer);
   } else {
-    PutInto(droppedAnswer, containerOfDroppedAnswer->Child("PopupAnswerContainer"));
+    PutInto(droppedAnswer, popupAnswersContainer);
     Log("Dropped in Bucket popup!");
   }
+  DealWaitingTokens();
   ExerciseCompleteChecking();
 }
 
@@ -163,6 +190,7 @@ void BucketBoard::OpenBucket() {
     PutInto(token, popupAnswersContainer);
   }
   bucketPopup->SetActive(true);
+  ShowFromStart(popupAnswersContainer);
 }
 
 void BucketBoard::CloseBucket() {

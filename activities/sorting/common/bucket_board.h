@@ -49,6 +49,9 @@ class BucketBoard : public Activity {
 
   /// How far below the middle of the screen tokens are scattered, in pixels.
   virtual int BandBelowMiddle() const { return 100; }
+  /// As many as the band holds apart. The others wait on the answer panel, hidden, and come out
+  /// one at a time as tokens leave it, so that the board never grows too crowded to read.
+  virtual int TokensOnBoard() const { return 30; }
   /// Moves the token to a random point of the band, or the nearest one where it hides no other.
   void Scatter(const Ref<Object>& token);
 
@@ -61,8 +64,18 @@ class BucketBoard : public Activity {
   /// From the bottom of the band to its top, in pixels.
   std::pair<float, float> Band() const;
 
-  Exercise exercise_{{.questions = 30, .answers = 60, .answersInAll = 60}};
+  /// Brings out waiting tokens while there is room on the board.
+  void DealWaitingTokens();
+
+  Exercise exercise_{{.questions = 40, .answers = 120, .answersInAll = 120}};
 };
+
+/// As small as buckets are drawn, at which their names are still 22 pixels high.
+constexpr float kSmallestBucket = 0.8f;
+
+/// Lays out `content`, shrinks it to fit the scroll view around it, though not below `smallest`,
+/// and scrolls the view back to its start.
+void ShowFromStart(const Ref<Object>& content, float smallest = 1);
 
 /// Puts a token or a bucket under `parent` where it is, at the size it has there.
 void PutInto(const Ref<Object>& object, const Ref<Object>& parent);

@@ -62,6 +62,7 @@ void BucketGame::MapBucketDataOnResultUI() {
   resultPanel->SetActive(true);
   for (const auto& bucket : bucketPanel->Children()) CreateResultBucket(bucket);
   if (HasMissedBucket()) CreateBucketForMissingData();
+  ShowFromStart(resultContainer);
   bucketPanel->SetActive(false);
   answerPanel->SetActive(false);
   submitBtn->SetActive(false);  // Or the next game would open with it showing.

@@ -13,13 +13,40 @@ struct BucketPlaythrough : Playthrough {
     std::ranges::copy(All(place + "/PictureToken(Clone)"), std::back_inserter(tokens));
     return tokens;
   }
-  Seen Bucket(int index) { return All("BucketPrefab(Clone)").at(index); }
+  /// The bucket, scrolled wholly into sight by a finger on the band.
+  Seen Bucket(int index) {
+    const auto bucket = app().scene.Find("BucketPanel")->Child(index);
+    const engine::Rect band = One("BucketBand").box;
+    for (int swipes = 0; swipes < 100; ++swipes) {
+      for (const Seen& seen : All("BucketPrefab(Clone)")) {
+        if (seen.object == bucket && band.Intersect(seen.box) == seen.box) return seen;
+      }
+      const float toward =
+          bucket->WorldRect().Center().x < One("BucketBand").object->WorldRect().Center().x ? 1
+                                                                                            : -1;
+      const Vec2 from = band.At({0.5f, 0.6f});
+      driver->Down(from);
+      driver->Move(from + Vec2(toward * 150, 0));
+      driver->Move(from + Vec2(toward * 300, 0));
+      Wait(0.2f);  // Held still, so that it does not fling on.
+      driver->Up();
+    }
+    throw engine::Error("bucket {} cannot be brought into sight", index);
+  }
 
-  /// A sample's question ids end in 01, 02 and so on.
+  /// Drops every token on the board into the bucket of its question, as long as tokens come.
   void SortAll() {
-    for (const Seen& token : Tokens("AnswersPanel")) {
-      Drag(token,
-           Bucket(engine::ParseInt(token.object->Child<engine::Label>("IdTxt")->text) % 100 - 1));
+    const auto& buckets = app().scene.Find("BucketPanel")->Children();
+    const auto id = [](const engine::Ref<engine::Object>& holder) {
+      return holder->Child<engine::Label>("IdTxt")->text;
+    };
+    for (auto tokens = Tokens("AnswersPanel"); !tokens.empty(); tokens = Tokens("AnswersPanel")) {
+      for (const Seen& token : tokens) {
+        const auto own = std::ranges::find(buckets, id(token.object), id);
+        ASSERT_NE(own, buckets.end());
+        const Seen bucket = Bucket(static_cast<int>(own - buckets.begin()));
+        Drag(token, bucket);
+      }
     }
   }
 
@@ -38,7 +65,7 @@ struct BucketPlaythrough : Playthrough {
   void ExpectATimeOutToEndTheDragAndJudgeOnce(float seconds, int tokens, size_t buckets,
                                               const std::function<void()>& again) {
     HoldATokenPastTheTimeOut(seconds);
-    EXPECT_TRUE(SeesText("You Missed!"));
+    EXPECT_TRUE(Missed());
     EXPECT_EQ(Marks("wrong"), tokens) << "the token held when the time ran out was missed";
 
     Tap("RestartBtn");
@@ -46,6 +73,32 @@ struct BucketPlaythrough : Playthrough {
     Tap("GiveUpBtn");
     Wait(seconds + 7);
     EXPECT_EQ(All("BucketResultPrefab(Clone)/Bucket").size(), buckets);
+  }
+
+  /// Every text of the game is shown at least 22 pixels high, however much it had to shrink.
+  void ExpectReadable(const std::string& screen) {
+    const float pixels = app().stage.GetView().PixelsPerUnit();
+    for (const Seen& seen : driver->Look()) {
+      const auto label = seen.object->Find<engine::Label>();
+      if (!label || label->text.empty() || !seen.path.starts_with("GameCanvas/")) continue;
+      // It fits at that size or larger.
+      const float scale = seen.object->WorldRect().Size().y * pixels / seen.object->Size().y;
+      const engine::TextStyle style{.fontSize = label->fontSize,
+                                    .minFontSize = 21.9f / scale,
+                                    .bold = label->bold,
+                                    .outline = label->outline};
+      EXPECT_TRUE(label->fontSize >= style.minFontSize &&
+                  !engine::TextBlock(label->text, style, seen.object->Size()).Clipped())
+          << screen << ": " << seen.path << " is less than 22 pixels high";
+    }
+  }
+
+  /// Whether the results have a "You Missed!" bucket, scrolled out of sight or not.
+  bool Missed() {
+    const auto& results = app().scene.Find("ResultContainer")->Children();
+    return std::ranges::any_of(results, [](const engine::Ref<engine::Object>& result) {
+      return result->Child<engine::Label>("Bucket/NameTxt")->text == "You Missed!";
+    });
   }
 
   /// Scrolled out of sight or not.

@@ -1,21 +1,72 @@
 #include "activities/sorting/common/free_spot.h"
 
 #include <tuple>
+#include <vector>
 
 namespace activities {
 
 using namespace engine;
 
+namespace {
+
+/// The boxes filed by the cells of a grid, each cell the size of the box being placed, so that a
+/// spot is weighed against the few boxes near it and never against all of them.
+class Filed {
+ public:
+  Filed(std::span<const Rect> boxes, const Rect& area, Vec2 cell)
+      : boxes_(boxes), origin_(area.min), cell_(cell), seen_(boxes.size(), -1) {
+    cells_ = Cell(area.max) + 1;
+    filed_.resize(static_cast<size_t>(cells_.x) * cells_.y);
+    for (int box = 0; box < static_cast<int>(boxes.size()); ++box) {
+      ForEachCell(boxes[box], [&](std::vector<int>& cell) { cell.push_back(box); });
+    }
+  }
+
+  /// Calls `near` once with each box that may overlap `rect`.
+  template <class Each>
+  void Near(const Rect& rect, Each&& near) {
+    ++query_;
+    ForEachCell(rect, [&](const std::vector<int>& cell) {
+      for (const int box : cell) {
+        if (std::exchange(seen_[box], query_) != query_) near(boxes_[box]);
+      }
+    });
+  }
+
+ private:
+  glm::ivec2 Cell(Vec2 point) const { return glm::ivec2(glm::floor((point - origin_) / cell_)); }
+
+  template <class Visit>
+  void ForEachCell(const Rect& rect, Visit&& visit) {
+    const glm::ivec2 from = glm::max(Cell(rect.min), 0), to = glm::min(Cell(rect.max), cells_ - 1);
+    for (int y = from.y; y <= to.y; ++y) {
+      for (int x = from.x; x <= to.x; ++x) visit(filed_[static_cast<size_t>(y) * cells_.x + x]);
+    }
+  }
+
+  std::span<const Rect> boxes_;
+  Vec2 origin_, cell_;
+  glm::ivec2 cells_{0};
+  std::vector<std::vector<int>> filed_;
+  std::vector<int> seen_;  // The query in which each box was last met.
+  int query_ = 0;
+};
+
+}  // namespace
+
 Vec2 NearestFreeSpot(Vec2 wanted, Vec2 size, const Rect& allowed, std::span<const Rect> taken) {
   constexpr int kColumns = 60, kRows = 20;
+  // A box placed anywhere in `allowed` lies within this.
+  Filed filed(taken, allowed.Inset(-size), size);
   const auto cost = [&](Vec2 spot) {
     // Squared, so that many small overlaps are preferred to one box being buried.
+    const Rect box = Rect::Around(spot, size);
     float covered = 0;
-    for (const Rect& other : taken) {
-      const Rect overlap = Rect::Around(spot, size).Intersect(other);
+    filed.Near(box, [&](const Rect& other) {
+      const Rect overlap = box.Intersect(other);
       const float area = overlap.Empty() ? 0 : overlap.Size().x * overlap.Size().y;
       covered += area * area;
-    }
+    });
     return std::pair(covered, glm::distance(spot, wanted));
   };
 

@@ -19,6 +19,7 @@ class BeginnerBoard : public BucketVariant {
   bool PopulateBucketsQuestions() override;
   Ref<Object> CreateToken(const ExerciseAnswers& answer) override;
   int BandBelowMiddle() const override { return 50; }
+  int TokensOnBoard() const override { return 24; }
 
   void AnswerHasDropped(Ref<Object> token, Ref<Object> parent, Ref<Object> area) override;
   bool Scatters(const std::string& area) const override;

@@ -40,14 +40,14 @@ TEST_F(BeginnerSorting, PlaysFromMenuToResultsAndAgain) {
   Tap("ConfirmBtn");
   CheckScreen("results");
   EXPECT_EQ(Marks("right"), 8);
-  EXPECT_TRUE(SeesText("You Missed!")) << "a timed level lists it even when it is empty";
+  EXPECT_TRUE(Missed()) << "a timed level lists it even when it is empty";
 
   Tap("RestartBtn");
   Choose("Easy");
   EXPECT_FALSE(Sees("Clock"));
   EXPECT_EQ(All("PictureToken(Clone)/NameImg").front().sprite, "red-apple");
   Tap("GiveUpBtn");
-  EXPECT_FALSE(SeesText("You Missed!"));
+  EXPECT_FALSE(Missed());
 
   Tap("RestartBtn");
   Choose("Hard");

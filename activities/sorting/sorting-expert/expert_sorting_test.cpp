@@ -24,12 +24,12 @@ TEST_F(ExpertSorting, PlaysFromMenuToResultsAndAgain) {
   EXPECT_EQ(Marks("right"), 10);
   EXPECT_EQ(Marks("wrong"), 1);
   EXPECT_EQ(Heard("drop"), 11);
-  EXPECT_FALSE(SeesText("You Missed!"));
+  EXPECT_FALSE(Missed());
 
   Tap("RestartBtn");
   Tap("HardBtn");
   WaitFor("RestartBtn", 43);
-  EXPECT_TRUE(SeesText("You Missed!"));
+  EXPECT_TRUE(Missed());
   EXPECT_EQ(Marks("wrong"), 11);
   EXPECT_EQ(Heard("win"), 2);
 }

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "activities/sorting/common/bucket_playthrough.h"
 
 namespace testing {
@@ -5,7 +7,7 @@ namespace {
 
 using engine::kScreen;
 
-constexpr Vec2 kOpenGrass{1240, 680};  // Neither a bucket nor the answer panel.
+constexpr Vec2 kOpenSky{900, 125};  // Neither a bucket nor the answer panel.
 
 struct Sorting : BucketPlaythrough {
   void Begin(const std::string& level) {
@@ -46,7 +48,7 @@ TEST_F(Sorting, PlaysFromMenuToResultsAndAgain) {
   CheckScreen("results");
   EXPECT_EQ(Marks("right"), 8);
   EXPECT_EQ(Marks("wrong"), 1);
-  EXPECT_FALSE(SeesText("You Missed!"));
+  EXPECT_FALSE(Missed());
   EXPECT_EQ(Heard("win"), 1);
 
   Tap("RestartBtn");
@@ -94,7 +96,7 @@ TEST_F(Sorting, TheTimeOutEndsADragAndMarksWhatWasMissed) {
   driver->Move(bucket + 20.f);
   driver->Up();
   CheckScreen("missed");
-  EXPECT_TRUE(SeesText("You Missed!"));
+  EXPECT_TRUE(Missed());
   EXPECT_EQ(Marks("right"), 1);
   EXPECT_EQ(Marks("wrong"), 8);
 }
@@ -148,7 +150,7 @@ TEST_F(Sorting, ACrowdedBoardStaysOnScreen) {
   CheckScreen("crowded");
   EXPECT_EQ(One("BucketPrefab(Clone)/NameImg").sprite, "owl");
   Drag(Tokens("AnswersPanel").back().box.Center(), {0, 300});
-  Drag(Tokens("AnswersPanel").back().box.Center(), kOpenGrass);
+  Drag(Tokens("AnswersPanel").back().box.Center(), kOpenSky);
   ASSERT_EQ(Tokens("AnswersPanel").size(), 30u);
   for (const Seen& token : Tokens("AnswersPanel")) {
     EXPECT_EQ(token.box.Intersect(kScreen.Inset(Vec2(-0.1f))), token.box);
@@ -156,12 +158,52 @@ TEST_F(Sorting, ACrowdedBoardStaysOnScreen) {
   }
 
   Tap("GiveUpBtn");
+  EXPECT_FALSE(SeesText("You Missed!"));
+  const auto inSight = [&] {
+    const Seen last = All("BucketResultPrefab(Clone)/Bucket").back();
+    return SeesText("You Missed!") && One("ResultScroller").box.Intersect(last.box) == last.box;
+  };
+  for (int swipes = 0; swipes < 5 && !inSight(); ++swipes) {
+    // Across the lists, which scroll the other way.
+    driver->Down({900, 300});
+    driver->Move({700, 300});
+    driver->Move({500, 300});
+    Wait(0.2f);
+    driver->Up();
+  }
+  CheckScreen("crowded-results-end");
   const Seen missed = All("BucketAnswerScroller").back();
   const auto firstInView = Tokens("BucketAnswerContainer").front().object;
   Drag(missed.box.At({0.5f, 0.8f}), missed.box.At({0.5f, 0}));
   Wait(2);
   CheckScreen("crowded-results");
   EXPECT_NE(Tokens("BucketAnswerContainer").front().object, firstInView) << "the list scrolls";
+}
+
+TEST_F(Sorting, EveryMissedTokenComesWhollyIntoSightWithItsMark) {
+  Begin("Easy");
+  Tap("GiveUpBtn");
+  const Seen list = All("BucketAnswerScroller").back(),
+             bucket = All("BucketResultPrefab(Clone)/Bucket").back();
+  std::set<const engine::Object*> wholly;
+  for (int scrolls = 0; scrolls < 8; ++scrolls) {
+    for (const Seen& token : Tokens("BucketAnswerContainer")) {
+      EXPECT_TRUE(token.box.Intersect(list.box).Intersect(bucket.box).Empty())
+          << token.path << " is behind the bucket";
+      if (token.box.Intersect(list.box) == token.box) wholly.insert(token.object.Pointer());
+    }
+    for (const Seen& mark : All("RightWrongImg")) {
+      EXPECT_GE(mark.box.min.x, list.box.min.x) << "a mark is cut off";
+      EXPECT_LE(mark.box.max.x, list.box.max.x) << "a mark is cut off";
+    }
+    if (scrolls == 0) CheckScreen("missed-list");
+    driver->Down(list.box.At({0.5f, 0.8f}));
+    driver->Move(list.box.At({0.5f, 0.5f}));
+    driver->Move(list.box.At({0.5f, 0.2f}));
+    Wait(0.2f);
+    driver->Up();
+  }
+  EXPECT_EQ(wholly.size(), 9u);
 }
 
 TEST_F(Sorting, SoundSwitchesOutlastHome) {

@@ -1,0 +1,84 @@
+#include "activities/sorting/common/bucket_playthrough.h"
+
+namespace testing {
+namespace {
+
+struct Size {
+  std::string scene;
+  int questions, answers;  ///< The answers of each question.
+  bool plays;
+};
+
+std::string NameOf(const TestParamInfo<Size>& info) {
+  const Size& size = info.param;
+  std::string name = fmt::format("{}_{}x{}", size.scene, size.questions, size.answers);
+  std::ranges::replace(name, '-', '_');
+  return name;
+}
+
+struct BucketSizes : BucketPlaythrough, WithParamInterface<Size> {
+  /// Replaces the scene's sample exercise with one of that size, every third answer a picture.
+  void Write(const Size& size) {
+    const std::string id = SampleId(size.scene);
+    Sql(fmt::format(
+        "DELETE FROM ExerciseQuestions WHERE ExerciseId = {0};"
+        "WITH RECURSIVE n(i) AS (VALUES (1) UNION ALL SELECT i + 1 FROM n WHERE i < {1})"
+        " INSERT INTO ExerciseQuestions (Id, ExerciseId, Question)"
+        " SELECT 50000 + i, {0}, 'Things we wear ' || i FROM n;"
+        "WITH RECURSIVE n(i) AS (VALUES (1) UNION ALL SELECT i + 1 FROM n WHERE i < {2})"
+        " INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, ImagePath)"
+        " SELECT q.Id, 'word ' || n.i, CASE WHEN n.i % 3 = 0 THEN '/pictures/owl.png' END"
+        " FROM ExerciseQuestions q, n WHERE q.ExerciseId = {0}",
+        id, size.questions, size.answers));
+  }
+
+  void Begin(const std::string& scene) {
+    Launch(scene);
+    Wait(2);
+    Tap("PlayBtn");
+    Tap("EasyBtn");
+    Wait(1.1f);
+    if (scene == "sorting-beginner" && !Sees("CannotOpen/Card")) Tap("StartBtn");
+    Wait(0.6f);
+  }
+};
+
+// Every question becomes a bucket that the finger can reach and fill, or the teacher is told why
+// the exercise is too large.
+TEST_P(BucketSizes, EveryBucketTakesItsTokensOrTheCardSaysWhy) {
+  const Size& size = GetParam();
+  Write(size);
+  Begin(size.scene);
+  if (!size.plays) {
+    EXPECT_TRUE(Sees("CannotOpen/Card"));
+    EXPECT_THAT(Text("CannotOpen/Card/Reason"), HasSubstr("up to"));
+    EXPECT_EQ(Logged("The exercise cannot be opened"), 1);
+    return;
+  }
+  EXPECT_EQ(app().scene.Find("BucketPanel")->ChildCount(), size.questions);
+  ExpectReadable("board");
+  CheckScreen(fmt::format("{}x{}", size.questions, size.answers));
+  Bucket(size.questions - 1);
+  ExpectReadable("scrolled board");
+  CheckScreen(fmt::format("{}x{}-scrolled", size.questions, size.answers));
+
+  SortAll();
+  Tap("SubmitBtn");
+  Tap("ConfirmBtn");
+  ExpectReadable("results");
+  CheckScreen(fmt::format("{}x{}-results", size.questions, size.answers));
+  EXPECT_EQ(Marks("right"), size.questions * size.answers);
+  EXPECT_EQ(Marks("wrong"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BucketSizes,
+    Values(Size{"sorting", 1, 1, true}, Size{"sorting", 40, 3, true}, Size{"sorting", 41, 1, false},
+           Size{"sorting", 1, 121, false}, Size{"sorting", 11, 11, false},
+           Size{"sorting", 1, 10000, false}, Size{"sorting", 2000, 1, false},
+           Size{"sorting-expert", 40, 3, true}, Size{"sorting-expert", 2, 61, false},
+           Size{"sorting-beginner", 40, 3, true}, Size{"sorting-beginner", 41, 2, false}),
+    NameOf);
+
+}  // namespace
+}  // namespace testing
