@@ -218,6 +218,16 @@ TEST_P(EveryTemplate, ShowsTheContentCardWhenThereIsNothingToPlay) {
   ExpectContentCard(id, "Database file not exsist!");
 }
 
+// A child who presses everything in an exercise as large as most templates play.
+TEST_P(EveryTemplate, SurvivesAChildWhoPressesEverythingInALargeExercise) {
+  Grow(SampleId(GetParam()), 30, 12);
+  for (seed = 1; seed <= 2; ++seed) {
+    ReachTheExercise(SampleId(GetParam()));
+    EXPECT_FALSE(Sees("CannotOpen/Card"));
+    Monkey(300);
+  }
+}
+
 // However large a teacher's exercise, it is refused at once with a reason, or played.
 TEST_P(EveryTemplate, RefusesAHugeExerciseWithAReasonForTheTeacher) {
   const std::string id = SampleId(GetParam());
