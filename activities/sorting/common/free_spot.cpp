@@ -1,5 +1,7 @@
 #include "activities/sorting/common/free_spot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -13,8 +15,14 @@ namespace {
 /// spot is weighed against the few boxes near it and never against all of them.
 class Filed {
  public:
+  static constexpr int kMostCells = 64;  // Along each side.
+
   Filed(std::span<const Rect> boxes, const Rect& area, Vec2 cell)
-      : boxes_(boxes), origin_(area.min), cell_(cell), seen_(boxes.size(), -1) {
+      : boxes_(boxes),
+        origin_(area.min),
+        // Cells no smaller than a share of the area, so that there are never too many of them.
+        cell_(glm::max(cell, area.Size() / float(kMostCells))),
+        seen_(boxes.size(), -1) {
     cells_ = Cell(area.max) + 1;
     filed_.resize(static_cast<size_t>(cells_.x) * cells_.y);
     for (int box = 0; box < static_cast<int>(boxes.size()); ++box) {
@@ -34,7 +42,14 @@ class Filed {
   }
 
  private:
-  glm::ivec2 Cell(Vec2 point) const { return glm::ivec2(glm::floor((point - origin_) / cell_)); }
+  /// Within the grid or just outside it, even for a box of no size or a point beyond measure.
+  glm::ivec2 Cell(Vec2 point) const {
+    const Vec2 at = glm::floor((point - origin_) / cell_);
+    const auto along = [](float at) {
+      return std::isnan(at) ? 0 : static_cast<int>(std::clamp(at, -1.f, float(kMostCells)));
+    };
+    return {along(at.x), along(at.y)};
+  }
 
   template <class Visit>
   void ForEachCell(const Rect& rect, Visit&& visit) {

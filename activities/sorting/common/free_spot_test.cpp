@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace activities {
 namespace {
 
@@ -28,6 +30,22 @@ TEST(FreeSpot, BoxesKeepClearOfEachOtherWhileThereIsRoomAndThenShareItFairly) {
   for (size_t other = 0; other + 1 < taken.size(); ++other) {
     const Vec2 overlap = taken.back().Intersect(taken[other]).Size();
     EXPECT_LT(std::max(overlap.x, 0.f) * std::max(overlap.y, 0.f), 100) << "no box is buried";
+  }
+}
+
+// A damaged scene may give a token of no size, or a board beyond measure.
+TEST(FreeSpot, OddSizesStillGiveASpotOnTheBoard) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::vector<Rect> taken{{{0, 0}, {10, 10}}, {{-inf, -inf}, {inf, inf}}};
+  for (const auto& [size, allowed] : std::vector<std::pair<Vec2, Rect>>{
+           {{0, 0}, {{0, 0}, {100, 50}}},
+           {{1e-30f, 1e-30f}, {{0, 0}, {100, 50}}},
+           {{10, 10}, {{-1e30f, -1e30f}, {1e30f, 1e30f}}},
+           {{inf, 10}, {{0, 0}, {100, 50}}},
+           {{10, 10}, {{0, 0}, {0, 0}}},
+       }) {
+    const Vec2 spot = NearestFreeSpot({50, 25}, size, allowed, taken);
+    EXPECT_EQ(allowed.Clamp(spot), spot) << size.x << " by " << size.y;
   }
 }
 
