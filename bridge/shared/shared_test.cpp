@@ -99,6 +99,15 @@ TEST_F(Shared, OnlySoundPicturesInsideTheDataFolderGiveSprites) {
     EXPECT_FALSE(Utility::LoadSpriteFromPersistent(app(), path)) << path;
   }
   EXPECT_EQ(Logged("is not shown"), 6);
+  // Read together, in the order asked, each as it would be alone.
+  const std::vector<std::optional<std::string>> together{"/cut.png",  "/cat.png", std::nullopt,
+                                                         "/text.png", "/cat.png", "/gone.png"};
+  const auto sprites = Utility::LoadSpritesFromPersistent(app(), together);
+  ASSERT_EQ(sprites.size(), together.size());
+  for (size_t i = 0; i < together.size(); ++i)
+    EXPECT_EQ(sprites[i] != nullptr, i == 1 || i == 4) << together[i].value_or("none");
+  EXPECT_EQ(sprites[4]->WorldSize(), Vec2(2, 1));
+  EXPECT_EQ(Logged("is not shown"), 8);
 
   std::vector<unsigned char> jpeg(tjBufSize(30, 20, TJSAMP_420));
   unsigned char* into = jpeg.data();

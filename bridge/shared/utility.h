@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/graphics/sprite.h"
 #include "engine/scene/object.h"
@@ -16,6 +18,10 @@ inline constexpr char argumentsDatabaseName[] = "argumentsDatabaseName";
 /// no such file, the path leads out of that folder, or the file is no sensible picture.
 engine::Sprite LoadSpriteFromPersistent(const engine::App& app,
                                         const std::optional<std::string>& spritePath);
+/// The same for many pictures at once, decoded side by side: a board of photographs would
+/// otherwise keep the child waiting for seconds.
+std::vector<engine::Sprite> LoadSpritesFromPersistent(
+    const engine::App& app, std::span<const std::optional<std::string>> spritePaths);
 
 /// The scene's resource "Data" + `spritePath` without its picture extension, or null.
 engine::Sprite LoadSpriteFromResources(const engine::App& app,

@@ -40,7 +40,7 @@ class RunwayActivity final : public Race {
   void ListAnswers() override;
 
   static std::string Objection(const QuestionWithAnswers& question);
-  void PopulateQuestion(const QuestionWithAnswers& question);
+  void PopulateQuestion(const QuestionWithAnswers& question, const Sprite& picture);
   static void PopulateAnswers(const std::vector<ExerciseAnswers>& answers, Object& answerPanel);
   void JumpToNextQuestion();
 
@@ -54,7 +54,12 @@ class RunwayActivity final : public Race {
 
 void RunwayActivity::Start() {
   Race::Start();
-  for (const auto& question : exercise.Load(app(), Objection)) PopulateQuestion(question);
+  const auto questions = exercise.Load(app(), Objection);
+  // Side by side, as a hundred photographs one by one would keep the child waiting.
+  std::vector<content::Text> paths;
+  for (const auto& question : questions) paths.push_back(question.ImagePath);
+  const auto pictures = Utility::LoadSpritesFromPersistent(app(), paths);
+  for (size_t i = 0; i < questions.size(); ++i) PopulateQuestion(questions[i], pictures[i]);
   noOfQuestions = bottomBorder->ChildCount();
 }
 
@@ -62,7 +67,7 @@ std::string RunwayActivity::Objection(const QuestionWithAnswers& question) {
   return question.answers.empty() ? "it has no answers" : "";
 }
 
-void RunwayActivity::PopulateQuestion(const QuestionWithAnswers& question) {
+void RunwayActivity::PopulateQuestion(const QuestionWithAnswers& question, const Sprite& picture) {
   const Ref<Object> screen = questionAnswerTemplate->Clone(bottomBorder);
   const Ref<Object> panel = screen->Child("QuestionPanel");
   panel->Child<Label>("QuestionNoPanel/QuestionNoTxt ")->text =
@@ -72,7 +77,7 @@ void RunwayActivity::PopulateQuestion(const QuestionWithAnswers& question) {
   const Ref<Object> shown = panel->Child(pictured ? "QuestionImg" : "QuestionTxt");
   shown->SetActive(true);
   if (pictured) {
-    shown->Get<Image>()->sprite = Utility::LoadSpriteFromPersistent(app(), question.ImagePath);
+    shown->Get<Image>()->sprite = picture;
   } else {
     shown->Get<Label>()->text = question.Question.value_or("");
   }

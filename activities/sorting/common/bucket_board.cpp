@@ -68,6 +68,7 @@ bool BucketBoard::PopulateBucketsQuestions() {
   answerPanel->SetSize(answerPanel->Size() * answerPanel->scale / scale);
   answerPanel->scale = Vec2(scale);
 
+  LoadPictures(questions);
   const Sprite picture = ChooseBucketSprite();
   for (const auto& question : questions) CreateBucket(question, picture);
   ShowFromStart(bucketPanel, kSmallestBucket);
@@ -80,7 +81,7 @@ void BucketBoard::CreateBucket(const QuestionWithAnswers& question, const Sprite
   if (picture) bucket->Child<Image>("BucketImg")->sprite = picture;
   bucket->Get<Button>()->onClick.AddListener([this] { OpenBucket(); });
   if (HasText(question.ImagePath)) {
-    ShowName(bucket, Utility::LoadSpriteFromPersistent(app(), question.ImagePath));
+    ShowName(bucket, Picture(question.ImagePath));
   } else {
     ShowName(bucket, question.Question.value_or(""));
   }
@@ -98,11 +99,31 @@ Ref<Object> BucketBoard::CreateToken(const ExerciseAnswers& answer) {
   const bool pictured = HasText(answer.ImagePath);
   const Ref<Object> token = ScatterToken(pictured ? imageTypeAnswerPrefab : textTypeAnswerPrefab);
   if (pictured) {
-    ShowName(token, Utility::LoadSpriteFromPersistent(app(), answer.ImagePath));
+    ShowName(token, Picture(answer.ImagePath));
   } else {
     ShowName(token, answer.Answer.value_or(""));
   }
   return token;
+}
+
+void BucketBoard::LoadPictures(const std::vector<QuestionWithAnswers>& questions) {
+  std::vector<content::Text> paths;
+  for (const auto& question : questions) {
+    paths.push_back(question.ImagePath);
+    for (const auto& answer : question.answers) paths.push_back(answer.ImagePath);
+  }
+  std::erase_if(paths,
+                [&](const auto& path) { return !HasText(path) || pictures_.contains(*path); });
+  std::ranges::sort(paths);
+  paths.erase(std::ranges::unique(paths).begin(), paths.end());
+  const auto sprites = Utility::LoadSpritesFromPersistent(app(), paths);
+  for (size_t i = 0; i < paths.size(); ++i) pictures_[*paths[i]] = sprites[i];
+}
+
+Sprite BucketBoard::Picture(const content::Text& path) {
+  const auto loaded = pictures_.find(path.value_or(""));
+  return loaded != pictures_.end() ? loaded->second
+                                   : Utility::LoadSpriteFromPersistent(app(), path);
 }
 
 Ref<Object> BucketBoard::ScatterToken(const Ref<Object>& prefab) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "activities/common/exercise.h"
 
 namespace activities {
@@ -37,6 +39,8 @@ class BucketBoard : public Activity {
   /// A token of the right kind, showing the answer, somewhere on the answer panel.
   virtual Ref<Object> CreateToken(const ExerciseAnswers& answer);
   Ref<Object> ScatterToken(const Ref<Object>& prefab);
+  /// The picture at `path` in the persistent data folder, or null.
+  Sprite Picture(const content::Text& path);
 
   virtual void AnswerHasDropped(Ref<Object> droppedAnswer, Ref<Object> droppedAnswerParent,
                                 Ref<Object> containerOfDroppedAnswer);
@@ -66,6 +70,10 @@ class BucketBoard : public Activity {
 
   /// Brings out waiting tokens while there is room on the board.
   void DealWaitingTokens();
+  /// Reads the pictures of the whole exercise at once, as they decode side by side.
+  void LoadPictures(const std::vector<QuestionWithAnswers>& questions);
+
+  std::unordered_map<std::string, Sprite> pictures_;
 
   Exercise exercise_{{.questions = 40, .answers = 120, .answersInAll = 120}};
 };
