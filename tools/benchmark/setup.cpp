@@ -1,15 +1,17 @@
-// How long a template takes over an exercise far larger than any it can play. The exercise is
-// grown in a copy of the host's database and reached on the virtual clock by pressing controls at
-// random, as a child would. It prints the milliseconds of the frame that read the exercise, those
-// of the busiest frame of the half second after it, and what the child then sees.
+// How long a template takes over an exercise far larger than any it can play, or over one that it
+// plays whose every question and answer is a photograph. The exercise is grown in a copy of the
+// host's database and reached on the virtual clock by pressing controls at random, as a child
+// would. It prints the milliseconds of the frame that read the exercise, those of the busiest
+// frame of the half second after it, and what the child then sees.
 //
-//   setup-benchmark questions|answers PLAYER-ARGUMENTS...
+//   setup-benchmark questions|answers|pictures PLAYER-ARGUMENTS...
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 
 #include "bridge/content/data_repository.h"
 #include "engine/core/number.h"
+#include "engine/platform/image_codec.h"
 #include "engine/storage/database.h"
 #include "engine/text/unicode.h"
 #include "tools/drive/driver.h"
@@ -27,7 +29,27 @@ std::string Count(int to) {
       "WITH RECURSIVE n(i) AS (VALUES (1) UNION ALL SELECT i + 1 FROM n WHERE i < {}) ", to);
 }
 
-/// Two thousand questions of four answers each, or ten thousand answers on the first question.
+/// A photograph of 1600 x 1200 pixels in the data folder for each of the exercise's pictures, all
+/// one file under many names.
+void TakePhotographs(const std::filesystem::path& data, int count) {
+  const std::filesystem::path folder = data / "grown";
+  std::filesystem::create_directories(folder);
+  Pixels photo{1600, 1200, std::vector<uint32_t>(1600 * 1200)};
+  Random random(1);
+  for (int x = 0; x < photo.width; ++x) photo.data[x] = 0xff000000 | random.Int(0, 0xffffff);
+  for (int y = 1; y < photo.height; ++y) {
+    std::rotate_copy(photo.data.begin(), photo.data.begin() + y % 7,
+                     photo.data.begin() + photo.width, photo.data.begin() + y * photo.width);
+  }
+  SavePng(photo, folder / "0.png");
+  for (int i = 1; i < count; ++i) {
+    std::filesystem::remove(folder / fmt::format("{}.png", i));
+    std::filesystem::create_hard_link(folder / "0.png", folder / fmt::format("{}.png", i));
+  }
+}
+
+/// Two thousand questions of four answers each, ten thousand answers on the first question, or
+/// thirty questions of four answers, each of them with a photograph of its own.
 std::string Growth(const std::string& kind, int exercise) {
   if (kind == "questions") {
     return fmt::format(
@@ -37,7 +59,20 @@ std::string Growth(const std::string& kind, int exercise) {
         " SELECT 900000 + (i + 3) / 4, iif(i % 4, 'dog', 'hat'), i % 4 = 0, i % 4 + 1 FROM n",
         Count(2000), exercise, Count(8000));
   }
-  Require(kind == "answers", "say questions or answers");
+  if (kind == "pictures") {
+    return fmt::format(
+        "DELETE FROM ExerciseAnswers WHERE ExerciseQuestionId IN"
+        " (SELECT Id FROM ExerciseQuestions WHERE ExerciseId = {1});"
+        "DELETE FROM ExerciseQuestions WHERE ExerciseId = {1};"
+        "{0}INSERT INTO ExerciseQuestions (Id, ExerciseId, Question, ImagePath)"
+        " SELECT 900000 + i, {1}, 'Which is it?', '/grown/' || i || '.png' FROM n;"
+        "{2}INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, ImagePath, CorrectAnswer,"
+        " CorrectOrder, MatchingAnswer, MatchingImagePath)"
+        " SELECT 900000 + (i + 3) / 4, 'word', '/grown/' || (30 + i) || '.png', i % 4 = 0,"
+        " i % 4 + 1, 'match', '/grown/' || (150 + i) || '.png' FROM n",
+        Count(30), exercise, Count(120));
+  }
+  Require(kind == "answers", "say questions, answers or pictures");
   return fmt::format(
       "{0}INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, CorrectAnswer, CorrectOrder,"
       " MatchingAnswer, Explanation)"
@@ -72,6 +107,7 @@ int main(int argc, char** argv) try {
   const std::string grown = "grown-" + kind + ".db";
   std::filesystem::copy_file(folder + launch.extras.at("databaseName"), folder + grown,
                              std::filesystem::copy_options::overwrite_existing);
+  if (kind == "pictures") TakePhotographs(launch.dataFolder, 271);
   Database(folder + grown)
       .RunScript("BEGIN;" + Growth(kind, ParseInt(launch.extras.at("id"))) + ";COMMIT");
   launch.extras["databaseName"] = grown;
