@@ -94,7 +94,7 @@ void Fennimar::Spread(const std::vector<Ref<Object>>& shoal, const std::vector<f
     const int inLane = (std::ssize(shoal) - lane + lanesUsed - 1) / lanesUsed;
     const float gap = water.Size().x / inLane, start = app().random.Float(0, gap);
     for (int place = 0; place < inLane; ++place) {
-      const Ref<Object> fish = shoal[place * lanesUsed + lane];
+      const Ref<Object>& fish = shoal[place * lanesUsed + lane];
       fish->SetPosition({water.min.x + start + place * gap, lanes[lane]});
       fish->scale = Vec2(1);
       SetSwimming(fish, true);
