@@ -269,7 +269,7 @@ TEST_F(Racing, TheRunwayAsksEveryQuestionOfAnExerciseThatFitsAndRefusesALargerOn
     const auto [questions, answersOfFirst, plays] = size;
     if (!plays) {
       Launch("runway-race");
-      EXPECT_TRUE(Sees("CannotOpen/Card/Reason"));
+      EXPECT_TRUE(Refused(size, answersOfFirst > 12 ? "up to 12" : "up to 100"));
       continue;
     }
     Begin("runway-race");

@@ -99,10 +99,7 @@ TEST_F(CarrotGrid, PlaysEveryGridOfAnExerciseThatFitsAndRefusesALargerOne) {
     Launch("carrot-grid");
     Tap("PlayBtn");
     Wait(1.5f);
-    if (!plays) {
-      EXPECT_TRUE(Sees("CannotOpen/Card/Reason"));
-      continue;
-    }
+    if (Refused(size, answersOfFirst > 16 ? "up to 16" : "up to 30")) continue;
     Tap("StartBtn");
     std::vector<std::string> tiles;
     for (int answer = answersOfFirst; answer >= 1; --answer)

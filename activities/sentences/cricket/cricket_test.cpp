@@ -228,10 +228,7 @@ TEST_F(Cricket, PlaysEverySentenceOfAnExerciseThatFitsAndRefusesALargerOne) {
     Tap("PlayBtn");
     Tap("EasyBtn");
     Wait(1.5f);
-    if (!plays) {
-      EXPECT_TRUE(Sees("CannotOpen/Card/Reason"));
-      continue;
-    }
+    if (Refused(size, answersOfFirst > 12 ? "up to 12" : "up to 30")) continue;
     Start();
     EXPECT_TRUE(Bat(answersOfFirst > 1 ? std::vector<std::string>{"a1", "a2"}
                                        : std::vector<std::string>{"a1"}));

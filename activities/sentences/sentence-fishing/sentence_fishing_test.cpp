@@ -196,10 +196,7 @@ TEST_F(SentenceFishing, PlaysEverySentenceOfAnExerciseThatFitsAndRefusesALargerO
     Launch("sentence-fishing");
     Tap("PlayBtn");
     Tap("EasyBtn");
-    if (!plays) {
-      EXPECT_TRUE(Sees("CannotOpen/Card/Reason"));
-      continue;
-    }
+    if (Refused(size, answersOfFirst > 12 ? "up to 12" : "up to 30")) continue;
     Wait(7.3f);
     Words first;
     for (int answer = 1; answer <= answersOfFirst; ++answer)
