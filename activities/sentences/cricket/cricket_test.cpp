@@ -173,6 +173,8 @@ TEST_F(Cricket, NextAsTheTimeRunsOutIsJudgedWithNoSecondWicket) {
   Begin("Hard");
   Pick({"cat", "mat"});
   WaitFor("TimesUp/Card", 21);
+  Wait(1.2f);  // At rest, where the child still sees what was picked.
+  EXPECT_TRUE(One("TimesUp/Card").box.Intersect(One("QuestionPanel").box).Empty());
   Tap("NextBtn");
   EXPECT_TRUE(Sees("TimesUp/Card"));
   Wait(8);
