@@ -168,6 +168,7 @@ TEST_F(RamadanCalendar, DaysAreJudgedByTheirWholeDate) {
         pulsing.push_back(std::stoi(id.text.value()));
     }
     EXPECT_EQ(pulsing, day.pulsing ? std::vector{day.pulsing} : std::vector<int>());
+    CheckScreen("whole-dates");
     for (const int id : day.open) {
       Open(id);
       EXPECT_TRUE(Sees("Form/Card")) << "day " << id;
