@@ -1,6 +1,6 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_mixer libpng libturbojpeg pangocairo pangoft2 fontconfig sqlite3 libzip theoradec ogg)
+  sdl2 SDL2_mixer libpng libturbojpeg pangocairo pangoft2 fribidi fontconfig sqlite3 libzip theoradec ogg)
 # Only to keep the sound library's own complaints out of the log.
 pkg_check_modules(alsa IMPORTED_TARGET alsa)
 pkg_check_modules(pack_libraries REQUIRED IMPORTED_TARGET librsvg-2.0 yaml-cpp)

@@ -30,7 +30,7 @@ std::vector<QuestionWithAnswers> Exercise::Load(App& app, const Objection& objec
   auto questions = Read(app, objection);
   Require(!questions.empty(), "it has no question that can be played");
   return questions;
-} catch (const Oversized& fault) {
+} catch (const Unplayable& fault) {
   ContentCard::Show(app, fault.what(), fault.advice);
   return {};
 } catch (const Error& fault) {
@@ -47,12 +47,12 @@ std::vector<QuestionWithAnswers> Exercise::Read(App& app, const Objection& objec
   const auto records = exerciseQuestionsRepo->GetAll(
       Where(&ExerciseQuestions::ExerciseId, exerciseID), limits_.questions + 1);
   if (records.size() > limits_.questions) {
-    throw Oversized(fmt::format("it has more than {0} questions: question {1} and those after it "
-                                "are left out, as this activity plays at most {0}",
-                                limits_.questions, records.back().Id),
-                    fmt::format("It has more than {} questions. This activity plays up to {}: "
-                                "please split it into smaller exercises.",
-                                limits_.questions, limits_.questions));
+    throw Unplayable(fmt::format("it has more than {0} questions: question {1} and those after it "
+                                 "are left out, as this activity plays at most {0}",
+                                 limits_.questions, records.back().Id),
+                     fmt::format("It has more than {} questions. This activity plays up to {}: "
+                                 "please split it into smaller exercises.",
+                                 limits_.questions, limits_.questions));
   }
 
   std::vector<QuestionWithAnswers> playable;
@@ -61,7 +61,7 @@ std::vector<QuestionWithAnswers> Exercise::Read(App& app, const Objection& objec
     QuestionWithAnswers question{record, ReadAnswers(record)};
     answersInAll += question.answers.size();
     if (answersInAll > limits_.answersInAll) {
-      throw Oversized(
+      throw Unplayable(
           fmt::format("it has more than {0} answers in all: those from question {1} on are left "
                       "out, as this activity shows at most {0}",
                       limits_.answersInAll, record.Id),
@@ -83,13 +83,26 @@ std::vector<ExerciseAnswers> Exercise::ReadAnswers(const ExerciseQuestions& ques
   const size_t most = limits_.answers;
   auto answers = exerciseAnswersRepo->GetAll(
       Where(&ExerciseAnswers::ExerciseQuestionId, question.Id), most + !limits_.onlyFirstAnswers);
-  if (answers.size() <= most) return answers;
-  throw Oversized(fmt::format("question {0} has more than {1} answers: answer {2} and those after "
-                              "it are left out, as this activity shows at most {1}",
-                              question.Id, most, answers.back().Id),
-                  fmt::format("The question \"{}\" has more than {} answers. This activity shows "
-                              "up to {}: please give it fewer.",
-                              Shortened(question.Question.value_or(""), 40), most, most));
+  if (answers.size() > most) {
+    throw Unplayable(
+        fmt::format("question {0} has more than {1} answers: answer {2} and those after "
+                    "it are left out, as this activity shows at most {1}",
+                    question.Id, most, answers.back().Id),
+        fmt::format("The question \"{}\" has more than {} answers. This activity shows "
+                    "up to {}: please give it fewer.",
+                    Shortened(question.Question.value_or(""), 40), most, most));
+  }
+  if (!limits_.textAnswers) return answers;
+  for (const ExerciseAnswers& answer : answers) {
+    if (!Trim(answer.Answer.value_or("")).empty()) continue;
+    throw Unplayable(fmt::format("answer {} of question {} has no words, and this activity shows "
+                                 "its answers as words",
+                                 answer.Id, question.Id),
+                     fmt::format("An answer to the question \"{}\" has no words. This activity "
+                                 "shows its answers as words: please write one for it.",
+                                 Shortened(question.Question.value_or(""), 40)));
+  }
+  return answers;
 }
 
 }  // namespace activities

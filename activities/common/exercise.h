@@ -28,6 +28,8 @@ struct ExerciseLimits {
   /// Where the rules use only a question's first `answers`, the others are not read, and are no
   /// fault of the exercise.
   bool onlyFirstAnswers = false;
+  /// The answers are shown as words, so an answer with none is refused.
+  bool textAnswers = false;
 };
 
 /// The exercise that the host asked for, as a member of a template's manager. Its scene must hold
@@ -55,9 +57,10 @@ class Exercise {
   std::optional<content::DataRepository<ExerciseAnswers>> exerciseAnswersRepo;
 };
 
-/// An exercise too large for the template: `what` goes to the log, `advice` on the card.
-struct Oversized : Error {
-  Oversized(std::string_view what, std::string advice)
+/// An exercise that the template cannot show, such as one too large: `what` goes to the log,
+/// `advice` on the card.
+struct Unplayable : Error {
+  Unplayable(std::string_view what, std::string advice)
       : Error("{}", what), advice(std::move(advice)) {}
   std::string advice;
 };

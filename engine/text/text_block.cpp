@@ -86,31 +86,17 @@ std::vector<Shape> ShapesOf(PangoLayout* layout, Color plain) {
   return shapes;
 }
 
-}  // namespace
-
-TextBlock::TextBlock(std::string_view text, const TextStyle& style, Vec2 box,
-                     const std::vector<ColorRun>& colors)
-    : style_(style), layout_(pango_layout_new(Context()), g_object_unref) {
-  SetText(ValidUtf8(text.substr(0, kMaxBytes)), colors);
-  const float fontSize = fontSize_ = ShrinkToFit(box);
-
-  PangoRectangle ink, lines;
-  pango_layout_get_extents(layout_.get(), &ink, &lines);
-  const Rect block = Place(lines.x, lines.y, lines.width, lines.height);
-  const float above = (box.y - block.Size().y) * static_cast<float>(style.verticalAlign) / 2;
-  topLeft_ = {0, box.y - above - block.max.y + fontSize * kOpticalLift};
-  bounds_ = Place(ink.x, ink.y, ink.width, ink.height).Inset(Vec2(-style.outline - 1));
-}
-
-void TextBlock::SetText(const std::string& text, const std::vector<ColorRun>& colors) {
-  pango_layout_set_text(layout_.get(), text.c_str(), text.size());
-  pango_layout_set_alignment(layout_.get(), static_cast<PangoAlignment>(style_.align));
+/// Our font and line heights, and the runs of colour, on `layout`.
+void SetText(PangoLayout* layout, const std::string& text, const TextStyle& style,
+             const std::vector<ColorRun>& colors) {
+  pango_layout_set_text(layout, text.c_str(), text.size());
+  pango_layout_set_alignment(layout, static_cast<PangoAlignment>(style.align));
 
   g_autoptr(PangoFontDescription) font = pango_font_description_new();
   pango_font_description_set_family_static(font, "Andika,Noto Naskh Arabic");
-  pango_font_description_set_weight(font, style_.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_weight(font, style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   pango_font_description_set_absolute_size(font, Units(kShapingSize));
-  pango_layout_set_font_description(layout_.get(), font);
+  pango_layout_set_font_description(layout, font);
 
   const bool arabic = HasArabicScript(text);
   g_autoptr(PangoAttrList) attributes = pango_attr_list_new();
@@ -124,7 +110,34 @@ void TextBlock::SetText(const std::string& text, const std::vector<ColorRun>& co
     ink->end_index = range.end;
     pango_attr_list_insert(attributes, ink);
   }
-  pango_layout_set_attributes(layout_.get(), attributes);
+  pango_layout_set_attributes(layout, attributes);
+}
+
+/// What the lines of `layout` need when shown at `size`.
+Vec2 LinesSize(PangoLayout* layout, float size) {
+  PangoRectangle lines;
+  pango_layout_get_extents(layout, nullptr, &lines);
+  Vec2 needed = Vec2(lines.width, lines.height) * (size / kShapingSize / PANGO_SCALE);
+  // A lone line needs no room for the gap between lines.
+  if (pango_layout_get_line_count(layout) == 1) needed.y = size;
+  return needed;
+}
+
+}  // namespace
+
+TextBlock::TextBlock(std::string_view text, const TextStyle& style, Vec2 box,
+                     const std::vector<ColorRun>& colors)
+    : style_(style), layout_(pango_layout_new(Context()), g_object_unref) {
+  SetText(layout_.get(), ValidUtf8(text.substr(0, kMaxBytes)), style, colors);
+  const float fontSize = fontSize_ = ShrinkToFit(box);
+  broken_ = SplitsAWord();
+
+  PangoRectangle ink, lines;
+  pango_layout_get_extents(layout_.get(), &ink, &lines);
+  const Rect block = Place(lines.x, lines.y, lines.width, lines.height);
+  const float above = (box.y - block.Size().y) * static_cast<float>(style.verticalAlign) / 2;
+  topLeft_ = {0, box.y - above - block.max.y + fontSize * kOpticalLift};
+  bounds_ = Place(ink.x, ink.y, ink.width, ink.height).Inset(Vec2(-style.outline - 1));
 }
 
 Rect TextBlock::Place(int x, int y, int width, int height) const {
@@ -136,12 +149,29 @@ bool TextBlock::Fits(float size, Vec2 box) {
   shrink_ = size / kShapingSize;
   pango_layout_set_width(layout_.get(), Units(box.x / shrink_));
   pango_layout_context_changed(layout_.get());  // Or Pango never wraps a lone line again.
-  PangoRectangle lines;
-  pango_layout_get_extents(layout_.get(), nullptr, &lines);
-  Vec2 needed = Place(0, 0, lines.width, lines.height).Size();
-  // A lone line needs no room for the gap between lines.
-  if (pango_layout_get_line_count(layout_.get()) == 1) needed.y = size;
+  const Vec2 needed = LinesSize(layout_.get(), size);
   return needed.x <= box.x + 0.5f && needed.y <= box.y + 0.5f;
+}
+
+bool TextBlock::SplitsAWord() const {
+  int count = 0;
+  const PangoLogAttr* breaks = pango_layout_get_log_attrs_readonly(layout_.get(), &count);
+  const char* text = pango_layout_get_text(layout_.get());
+  for (GSList* each = pango_layout_get_lines_readonly(layout_.get()); each; each = each->next) {
+    const auto* line = static_cast<const PangoLayoutLine*>(each->data);
+    if (line->start_index == 0) continue;
+    const long letter = g_utf8_pointer_to_offset(text, text + line->start_index);
+    if (letter < count && !breaks[letter].is_line_break) return true;
+  }
+  return false;
+}
+
+Vec2 TextBlock::NeededSize(std::string_view text, const TextStyle& style, float width) {
+  g_autoptr(PangoLayout) layout = pango_layout_new(Context());
+  SetText(layout, ValidUtf8(text.substr(0, kMaxBytes)), style, {});
+  const float size = std::clamp(style.fontSize, 1.f, 1000.f);
+  pango_layout_set_width(layout, Units(width * kShapingSize / size));
+  return LinesSize(layout, size) + Vec2(2 * style.outline);
 }
 
 float TextBlock::ShrinkToFit(Vec2 box) {

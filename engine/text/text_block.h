@@ -42,16 +42,25 @@ struct ColorRun {
   Color color;
 };
 
-/// Text shaped, wrapped and shrunk to fit a box whose bottom left corner is the origin. What does
-/// not fit even at the smallest size is cut off with an ellipsis. It is never read as markup.
+/// Text shaped, wrapped and shrunk to fit a box whose bottom left corner is the origin. A word is
+/// split between lines only where it would not fit even at the smallest size, and what still does
+/// not fit is cut off with an ellipsis. It is never read as markup.
 class TextBlock final : public Artwork {
  public:
+  static constexpr float kEndless = 1e6;
+
   TextBlock(std::string_view text, const TextStyle& style, Vec2 box,
             const std::vector<ColorRun>& colors = {});
+
+  /// The box that shows `text` whole at its style's size, outline included, wrapped between words
+  /// to fit `width` where its words allow. A word wider than that widens it.
+  static Vec2 NeededSize(std::string_view text, const TextStyle& style, float width = kEndless);
 
   /// What the letters and their outline cover.
   Rect Bounds() const { return bounds_; }
   bool Clipped() const { return clipped_; }
+  /// Whether a word is split between two lines.
+  bool Broken() const { return broken_; }
   /// The size that it is shown at, at most its style's and at least its smallest.
   float FontSize() const { return fontSize_; }
   /// Where `range` lies: a line-high box for each unbroken stretch of it.
@@ -61,7 +70,7 @@ class TextBlock final : public Artwork {
   bool Scalable() const override { return true; }
 
  private:
-  void SetText(const std::string& text, const std::vector<ColorRun>& colors);
+  bool SplitsAWord() const;
   /// A rectangle of the layout, in the box.
   Rect Place(int x, int y, int width, int height) const;
   bool Fits(float size, Vec2 box);
@@ -73,6 +82,7 @@ class TextBlock final : public Artwork {
   Vec2 topLeft_{0};
   Rect bounds_;
   bool clipped_ = false;
+  bool broken_ = false;
   float fontSize_ = 0;
 };
 

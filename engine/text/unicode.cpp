@@ -1,5 +1,6 @@
 #include "engine/text/unicode.h"
 
+#include <fribidi.h>
 #include <pango/pango.h>
 
 namespace engine {
@@ -33,6 +34,15 @@ std::vector<std::string> SplitLetters(std::string_view text) {
 
 std::string ToUpper(std::string_view text) {
   return Take(g_utf8_strup(ValidUtf8(text).c_str(), -1));
+}
+
+bool RightToLeft(std::string_view text) {
+  const std::string valid = ValidUtf8(text);
+  for (const char* at = valid.c_str(); *at; at = g_utf8_next_char(at)) {
+    const FriBidiCharType type = fribidi_get_bidi_type(g_utf8_get_char(at));
+    if (FRIBIDI_IS_LETTER(type)) return FRIBIDI_IS_RTL(type);
+  }
+  return false;
 }
 
 }  // namespace engine

@@ -14,4 +14,8 @@ std::vector<std::string> SplitLetters(std::string_view text);
 
 std::string ToUpper(std::string_view text);
 
+/// Whether `text` reads from right to left, as a paragraph does under Unicode's bidirectional
+/// rules: by its first letter that has a direction. One with no such letter reads left to right.
+bool RightToLeft(std::string_view text);
+
 }  // namespace engine

@@ -14,10 +14,19 @@ void Label::Draw(Painter& painter, const Placement& placement) {
                kWhite.Faded(color.a), block_);
 }
 
-const std::shared_ptr<const TextBlock>& Label::Block() {
+TextStyle Label::Style() const {
   const Color opaque{color.r, color.g, color.b};  // So that a fade needs no new texture.
-  const TextStyle style{fontSize,      minFontSize, bold,    align,
-                        verticalAlign, opaque,      outline, outlineColor};
+  return {fontSize, minFontSize, bold, align, verticalAlign, opaque, outline, outlineColor};
+}
+
+Vec2 Label::NeededSize(float width, bool smallest) const {
+  TextStyle style = Style();
+  if (smallest) style.fontSize = minFontSize;
+  return TextBlock::NeededSize(text, style, width);
+}
+
+const std::shared_ptr<const TextBlock>& Label::Block() {
+  const TextStyle style = Style();
   const Vec2 size = object->Size();
   if (!block_ || text != blockText_ || style != blockStyle_ || size != blockSize_) {
     block_ = LayOut(style, size);

@@ -22,8 +22,13 @@ class Label : public Graphic {
 
   /// Whether the end of the text is cut off.
   bool Clipped() { return !text.empty() && Block()->Clipped(); }
+  /// Whether a word of it is split between two lines.
+  bool Broken() { return !text.empty() && Block()->Broken(); }
   /// The size that its letters are shown at, once shrunk to fit.
   float ShownFontSize() { return text.empty() ? 0 : Block()->FontSize(); }
+  /// The size that its object needs to show the text whole at `fontSize`, or at `minFontSize` with
+  /// `smallest`, wrapped between words within `width`.
+  Vec2 NeededSize(float width = TextBlock::kEndless, bool smallest = false) const;
 
   void Declare(Members& members) override {
     Graphic::Declare(members);
@@ -35,6 +40,7 @@ class Label : public Graphic {
  protected:
   /// Laid out anew only when something that it depends on has changed.
   const std::shared_ptr<const TextBlock>& Block();
+  TextStyle Style() const;
 
  private:
   virtual std::shared_ptr<const TextBlock> LayOut(const TextStyle& style, Vec2 size);

@@ -147,6 +147,45 @@ TEST(TextBlock, ShrinksNoMoreThanItMust) {
   EXPECT_GT(block.Bounds().Size().y, 120) << "two large lines, not one small one";
 }
 
+TEST(TextBlock, SplitsAWordOnlyWhereNoSizeKeepsItWhole) {
+  const TextStyle style{.fontSize = 32, .minFontSize = 22};
+  const struct {
+    std::string text;
+    Vec2 box;
+    bool broken;
+  } cases[] = {{"hippopotamus", {200, 40}, false},
+               {"hippopotamus", {100, 80}, true},
+               {"the grasshopper and the hippopotamus", {200, 90}, false},
+               {"یہ ایک بہت خوبصورت دن ہے", {120, 200}, false}};
+  for (const auto& [text, box, broken] : cases) {
+    EXPECT_EQ(TextBlock(text, style, box).Broken(), broken) << text << " in " << box.x;
+  }
+}
+
+TEST(TextBlock, NeedsNoMoreRoomThanItsSizeShowsWhole) {
+  const TextStyle style{.fontSize = 30, .minFontSize = 10};
+  for (const std::string text : {"watermelon", "Animals that live in the sea", "سندھی ٻولي"}) {
+    for (const float width : {TextBlock::kEndless, 150.f}) {
+      const Vec2 needed = TextBlock::NeededSize(text, style, width);
+      const TextBlock block(text, style, needed);
+      EXPECT_EQ(block.FontSize(), 30) << text << " within " << width;
+      EXPECT_FALSE(block.Broken()) << text;
+      EXPECT_FALSE(TextBlock(text, style, needed - Vec2(8, 0)).FontSize() == 30) << text;
+    }
+  }
+  EXPECT_GT(TextBlock::NeededSize("Animals that live in the sea", style, 150).y, 60)
+      << "wrapped between words";
+  EXPECT_GT(TextBlock::NeededSize("hippopotamus", style, 50).x, 50) << "a long word widens it";
+}
+
+TEST(Unicode, ASentenceRunsTheWayOfItsFirstLetterWithADirection) {
+  const std::pair<std::string, bool> cases[] = {{"The cat sat", false}, {"یہ ایک cat ہے", true},
+                                                {"cat یہ ہے", false},   {"12, سندھی ٻولي", true},
+                                                {"עברית", true},        {"", false},
+                                                {"123 !?", false}};
+  for (const auto& [text, rightToLeft] : cases) EXPECT_EQ(RightToLeft(text), rightToLeft) << text;
+}
+
 TEST(Unicode, ALetterIsACharacterWithItsAccents) {
   EXPECT_THAT(SplitLetters(ToUpper("cafe\u0301")), ElementsAre("C", "A", "F", "É"));
 }

@@ -86,6 +86,7 @@ std::vector<Seen> Driver::Look() {
     if (auto* label = dynamic_cast<Label*>(item.graphic)) {
       all.back().text = label->text;
       all.back().clipped = label->Clipped();
+      all.back().broken = label->Broken();
       all.back().textHeight = label->ShownFontSize() * placement.toScreen.Scale().y;
     } else if (const auto* image = dynamic_cast<Image*>(item.graphic); image && image->sprite) {
       all.back().sprite = image->sprite->name;

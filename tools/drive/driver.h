@@ -22,6 +22,7 @@ struct Seen {
   engine::Rect box;
   std::optional<std::string> text, sprite;
   bool clipped = false;  ///< Its text does not fit.
+  bool broken = false;   ///< A word of its text is split between lines.
   float textHeight = 0;  ///< The size that its letters are shown at, in pixels.
   bool control = false;  ///< A press at its centre reaches it, and it reacts.
 };

@@ -19,6 +19,7 @@ json Describe(const drive::Seen& seen) {
   if (seen.textHeight > 0) object["textHeight"] = rounded(seen.textHeight);
   if (seen.sprite) object["sprite"] = *seen.sprite;
   if (seen.clipped) object["clipped"] = true;
+  if (seen.broken) object["broken"] = true;
   if (seen.control) object["control"] = true;
   return object;
 }

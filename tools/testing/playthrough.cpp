@@ -166,8 +166,10 @@ bool Playthrough::Refused(const ExerciseSize& size, const std::string& upTo) {
   const bool refused = Sees("CannotOpen/Card");
   EXPECT_EQ(refused, !size.plays);
   if (!refused) return false;
-  CheckReadableScreen(fmt::format("{}-questions-{}-answers-card", size.questions, size.answers));
-  EXPECT_THAT(Text("CannotOpen/Card/Reason"), HasSubstr(upTo));
+  CheckReadableScreen(fmt::format("{}-questions-{}-answers{}-card", size.questions, size.answers,
+                                  size.spoil.empty() ? "" : "-spoilt"));
+  EXPECT_THAT(Text("CannotOpen/Card/Reason"),
+              HasSubstr(size.because.empty() ? upTo : size.because));
   return true;
 }
 
@@ -314,6 +316,7 @@ void Playthrough::CheckReadableScreen(const std::string& name) {
 void Playthrough::CheckScreen(const std::string& name) {
   for (const Seen& seen : driver->Look()) {
     EXPECT_FALSE(seen.clipped) << name << ": the text of " << seen.path << " is cut off";
+    EXPECT_FALSE(seen.broken) << name << ": a word of " << seen.path << " is split";
     if (!seen.control) continue;
     const Vec2 reachable = seen.box.Intersect(kScreen).Size();
     EXPECT_GE(std::min(reachable.x, reachable.y), kSmallestControl) << name << ": " << seen.path;

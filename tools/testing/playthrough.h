@@ -57,7 +57,8 @@ class Playthrough : public Test {
   /// first question has that many, copies of its own that are wrong but for those it had.
   void Grow(const std::string& exercise, int questions, int answers = 0);
   /// Whether the content card is up. It must be exactly when `size` is not to be played, and then
-  /// its reason must say what the activity plays, in words such as "up to 30".
+  /// its reason must say what the activity plays, in words such as "up to 30", or what the row
+  /// says.
   bool Refused(const ExerciseSize& size, const std::string& upTo);
 
   uint32_t seed = 1;

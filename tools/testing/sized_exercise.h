@@ -11,8 +11,10 @@ namespace testing {
 /// The first has `answersOfFirst` (one or more) answers, "a1" and on, whose words its text lists
 /// too; each other question has one answer, "yes", and says it. Only the first answer of a question
 /// is right, and each answer's place in the order is its number.
+constexpr int kFirstSizedQuestion = 500'001;
+
 inline std::string SizedExercise(const std::string& id, int questions, int answersOfFirst) {
-  constexpr int kFirst = 500'001;
+  constexpr int kFirst = kFirstSizedQuestion;
   const auto upTo = [](int last) {
     return fmt::format(
         "WITH RECURSIVE n(i) AS (VALUES (1) UNION ALL SELECT i + 1 FROM n WHERE i < "
@@ -38,8 +40,12 @@ inline std::string SizedExercise(const std::string& id, int questions, int answe
 struct ExerciseSize {
   int questions, answers;
   bool plays;
+  /// SQL run once the exercise is made, which gives it content that the template cannot show, and
+  /// what the card's reason must then say.
+  std::string spoil = {}, because = {};
   std::string Name() const {
-    return fmt::format("{} questions, {} answers on the first", questions, answers);
+    return fmt::format("{} questions, {} answers on the first{}", questions, answers,
+                       spoil.empty() ? "" : ", spoilt: " + spoil);
   }
 };
 
@@ -55,7 +61,7 @@ inline std::vector<ExerciseSize> SizesAbout(int questions, int answers) {
 }
 
 inline std::string SizedExercise(const std::string& id, const ExerciseSize& size) {
-  return SizedExercise(id, size.questions, size.answers);
+  return SizedExercise(id, size.questions, size.answers) + ";" + size.spoil;
 }
 
 }  // namespace testing

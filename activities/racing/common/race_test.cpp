@@ -266,7 +266,7 @@ TEST_F(Racing, TheRunwayAsksEveryQuestionOfAnExerciseThatFitsAndRefusesALargerOn
   for (const ExerciseSize& size : SizesAbout(100, 12)) {
     SCOPED_TRACE(size.Name());
     Sql(SizedExercise(SampleId("runway-race"), size));
-    const auto [questions, answersOfFirst, plays] = size;
+    const auto& [questions, answersOfFirst, plays, spoil, because] = size;
     if (!plays) {
       Launch("runway-race");
       EXPECT_TRUE(Refused(size, answersOfFirst > 12 ? "up to 12" : "up to 100"));

@@ -95,7 +95,7 @@ TEST_F(CarrotGrid, PlaysEveryGridOfAnExerciseThatFitsAndRefusesALargerOne) {
   for (const ExerciseSize& size : SizesAbout(30, 16)) {
     SCOPED_TRACE(size.Name());
     Sql(SizedExercise(SampleId("carrot-grid"), size));
-    const auto [questions, answersOfFirst, plays] = size;
+    const auto& [questions, answersOfFirst, plays, spoil, because] = size;
     Launch("carrot-grid");
     Tap("PlayBtn");
     Wait(1.5f);

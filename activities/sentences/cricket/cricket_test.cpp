@@ -225,7 +225,7 @@ TEST_F(Cricket, PlaysEverySentenceOfAnExerciseThatFitsAndRefusesALargerOne) {
   for (const ExerciseSize& size : SizesAbout(30, 12)) {
     SCOPED_TRACE(size.Name());
     Sql(SizedExercise(SampleId("cricket"), size));
-    const auto [questions, answersOfFirst, plays] = size;
+    const auto& [questions, answersOfFirst, plays, spoil, because] = size;
     Launch("cricket");
     Tap("PlayBtn");
     Tap("EasyBtn");

@@ -192,7 +192,7 @@ TEST_F(SentenceFishing, PlaysEverySentenceOfAnExerciseThatFitsAndRefusesALargerO
   for (const ExerciseSize& size : SizesAbout(30, 12)) {
     SCOPED_TRACE(size.Name());
     Sql(SizedExercise(SampleId("sentence-fishing"), size));
-    const auto [questions, answersOfFirst, plays] = size;
+    const auto& [questions, answersOfFirst, plays, spoil, because] = size;
     Launch("sentence-fishing");
     Tap("PlayBtn");
     Tap("EasyBtn");

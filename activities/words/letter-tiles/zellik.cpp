@@ -113,7 +113,7 @@ class Zellik final : public ZellikScreens {
       for (const ExerciseAnswers& answer : question.answers) {
         const std::string word = ToUpper(answer.Answer.value_or(""));
         if (std::ssize(SplitLetters(word)) <= tiles) continue;
-        throw Oversized(
+        throw Unplayable(
             fmt::format("answer {} has more than {} letters, and there is a tile for each letter",
                         answer.Id, tiles),
             fmt::format("The answer \"{}\" has more than {} letters. This activity plays words "
