@@ -60,6 +60,50 @@ inline std::vector<ExerciseSize> SizesAbout(int questions, int answers) {
           {1, 10'000, false}};
 }
 
+/// As long as teachers write them: the longest word, answer and bucket name that every template
+/// shows whole, and others nearly as long, in English and in Urdu.
+inline const std::vector<std::string> kLongWords{
+    "photosynthesis", "hippopotamus", "thunderstorm", "pomegranate", "grasshopper",
+    "watermelon",     "strawberries", "Christopher",  "خوبصورتی",    "ہوائی جہاز"};
+inline const std::vector<std::string> kLongAnswers{
+    "The big brown bear eats honey.", "Elephants never forget a face", "یہ ایک بہت خوبصورت دن ہے"};
+inline const std::vector<std::string> kLongNames{"Animals that live in the deep blue ocean",
+                                                 "Numbers bigger than one hundred and ten",
+                                                 "وہ جانور جو سمندر میں رہتے ہیں"};
+
+/// A question as a teacher writes it. Its first answer is right, and each answer's place in the
+/// order is its number.
+struct Written {
+  std::string question;
+  std::vector<std::string> answers;
+};
+
+/// SQL that makes exercise `id` anew with these questions, from `kFirstSizedQuestion` up.
+inline std::string WrittenExercise(const std::string& id, const std::vector<Written>& questions) {
+  const auto quoted = [](std::string text) {
+    for (size_t at = 0; (at = text.find('\'', at)) != text.npos; at += 2) text.insert(at, "'");
+    return "'" + text + "'";
+  };
+  std::string sql = fmt::format(
+      "DELETE FROM ExerciseAnswers WHERE ExerciseQuestionId IN "
+      "(SELECT Id FROM ExerciseQuestions WHERE ExerciseId = {0});"
+      "DELETE FROM ExerciseQuestions WHERE ExerciseId = {0};",
+      id);
+  for (size_t q = 0; q < questions.size(); ++q) {
+    const int question = kFirstSizedQuestion + static_cast<int>(q);
+    sql +=
+        fmt::format("INSERT INTO ExerciseQuestions (Id, ExerciseId, Question) VALUES ({}, {}, {});",
+                    question, id, quoted(questions[q].question));
+    for (size_t a = 0; a < questions[q].answers.size(); ++a) {
+      sql += fmt::format(
+          "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, CorrectAnswer, CorrectOrder) "
+          "VALUES ({}, {}, {}, {});",
+          question, quoted(questions[q].answers[a]), a == 0, a + 1);
+    }
+  }
+  return sql;
+}
+
 inline std::string SizedExercise(const std::string& id, const ExerciseSize& size) {
   return SizedExercise(id, size.questions, size.answers) + ";" + size.spoil;
 }
