@@ -204,8 +204,9 @@ class PickAndChooseManagerScript final : public Activity, private SoundSwitches 
   void SoundButtonImageOnOff() { SoundOnOffSwitching(); }
   void MusicButtonImageOnOff() { MusicOnOffSwitching(); }
 
-  // Only a question's first two answers are ever shown; the questions come one at a time.
-  Exercise exercise_{{.questions = 100, .answers = kSides.size(), .onlyFirstAnswers = true}};
+  // Only a question's first two answers are ever shown, as words; the questions come one at a time.
+  Exercise exercise_{
+      {.questions = 100, .answers = kSides.size(), .onlyFirstAnswers = true, .textAnswers = true}};
   Ref<Object> resultContainer;
   int noOfQuesiotn = 0, currentQuestionNo = 0;
 };

@@ -84,13 +84,27 @@ TEST_F(TwoChoice, SkipsAQuestionWithOneAnswerAndSwapsSidesByChance) {
   EXPECT_EQ(sides.size(), 2u);
 }
 
-// Only a question's first two answers are read, so any number of them plays.
+// Only a question's first two answers are read, so any number of them plays, and they must have
+// words.
 TEST_F(TwoChoice, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne) {
   const ExerciseSize sizes[] = {
-      {1, 0, true}, {100, 12, true}, {4, 10000, true}, {101, 0, false}, {2000, 0, false}};
+      {1, 0, true},
+      {100, 12, true},
+      {4, 10000, true},
+      {101, 0, false},
+      {2000, 0, false},
+      // Its answers are shown as words, and a picture is not shown.
+      {4, 0, false,
+       "UPDATE ExerciseAnswers SET Answer = NULL, ImagePath = '/pictures/egg.png' "
+       "WHERE Answer = 'a hen'",
+       "\"Which animal lays eggs?\""},
+      // Only the first two answers are shown, so a third need have no words.
+      {4, 0, true,
+       "INSERT INTO ExerciseAnswers (ExerciseQuestionId, ImagePath) VALUES (402, '/x.png')"}};
   for (const auto& size : sizes) {
     SCOPED_TRACE(size.Name());
     Grow("4", size.questions, size.answers);
+    Sql(size.spoil);
     Launch("two-choice");
     if (Refused(size, "up to 100")) continue;
     Tap("PlayBtn");
@@ -105,6 +119,33 @@ TEST_F(TwoChoice, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne) {
     }
     EXPECT_EQ(Text("Heading/Text"), "REVIEW");
     CheckReadableScreen(fmt::format("{}-questions-review", size.questions));
+  }
+}
+
+// A teacher's longest words and answers read whole on the buttons, in the explanation and in the
+// review.
+TEST_F(TwoChoice, ShowsLongWordsAndAnswersWhole) {
+  std::vector<Written> questions;
+  for (size_t i = 0; i + 1 < kLongWords.size(); i += 2)
+    questions.push_back(
+        {"Which word is " + kLongWords[i] + "?", {kLongWords[i], kLongWords[i + 1]}});
+  for (size_t i = 0; i < kLongAnswers.size(); ++i)
+    questions.push_back({"Which one is true?", {kLongAnswers[i], kLongAnswers[(i + 1) % 3]}});
+  Sql(WrittenExercise("4", questions) +
+      ";UPDATE ExerciseAnswers SET Explanation = 'Photosynthesis: hippopotamus, thunderstorm.'");
+  Begin();
+  for (size_t q = 0; q < questions.size(); ++q) {
+    CheckReadableScreen(fmt::format("long-{}", q));
+    Answer(questions[q].answers[q % 2]);
+    CheckReadableScreen(fmt::format("long-{}-answered", q));
+    Next();
+  }
+  ASSERT_EQ(Text("Heading/Text"), "REVIEW");
+  for (int swipe = 0; !Sees("PlayAgainBtn"); ++swipe) {
+    ASSERT_LT(swipe, 20) << "the end of the review cannot be reached";
+    CheckReadableScreen(fmt::format("long-review-{}", swipe));
+    Drag({640, 600}, {640, 300});
+    Wait(1);
   }
 }
 
