@@ -192,8 +192,7 @@ TEST_F(Racing, TheSwitchesStartOffAndHoldInEveryRace) {
 }
 
 TEST_F(Racing, TheRunwayReviewsWhatItCouldAsk) {
-  Sql("DELETE FROM ExerciseAnswers WHERE ExerciseQuestionId > 1204 AND ExerciseQuestionId < 1300;"
-      "INSERT INTO ExerciseAnswers (ExerciseQuestionId) VALUES (1204), (1204), (1204)");
+  Sql("DELETE FROM ExerciseAnswers WHERE ExerciseQuestionId > 1204 AND ExerciseQuestionId < 1300");
   Begin("runway-race");
   EXPECT_EQ(Logged("it has no answers"), 4);
   const Seen parrot = WithText("a parrot");
@@ -206,8 +205,7 @@ TEST_F(Racing, TheRunwayReviewsWhatItCouldAsk) {
   }
   Wait(0.1f);
   const auto slots = One("AnswerTxt").object->Parent()->Parent()->Children();
-  EXPECT_EQ(std::ranges::count_if(slots, [](const auto& slot) { return slot->Active(); }), 7)
-      << "three answers of no text are offered too";
+  EXPECT_EQ(std::ranges::count_if(slots, [](const auto& slot) { return slot->Active(); }), 4);
   Tap(WithText("two"));
   EXPECT_TRUE(SeesText("How many wheels does a bicycle have?"));
   EXPECT_FALSE(CanPress("Slot1"));
@@ -218,6 +216,39 @@ TEST_F(Racing, TheRunwayReviewsWhatItCouldAsk) {
                      entry->Child<engine::Image>("QuestionStatusImg")->sprite->name);
   }
   EXPECT_THAT(review, ElementsAre("a parrot right", "boat wrong", "Tuesday right", "two right"));
+}
+
+// A teacher's longest words and answers read whole on the answer buttons, twelve of them at once,
+// and in the review.
+TEST_F(Racing, TheRunwayShowsLongWordsAndAnswersWhole) {
+  const std::vector<std::string> twelve{
+      "The big brown bear eats honey.", "Elephants never forget a face",
+      "A hippopotamus likes the mud.",  "Thunderstorms bring heavy rain",
+      "Pomegranates have many seeds.",  "Grasshoppers jump very high!",
+      "Watermelons are sweet and red",  "Strawberries grow in summer.",
+      "Photosynthesis needs sunlight",  "Christopher reads every night",
+      "یہ ایک بہت خوبصورت دن ہے",       "ہوائی جہاز آسمان میں اڑتا ہے"};
+  const std::vector<Written> questions{{"Which is the longest word?", kLongWords},
+                                       {"Which one is true?", kLongAnswers},
+                                       {"Photosynthesis, hippopotamus or thunderstorm?", twelve}};
+  Sql(WrittenExercise(SampleId("runway-race"), questions));
+  Begin("runway-race");
+  for (size_t q = 0; q < questions.size(); ++q) {
+    Drive(0.6f);
+    CheckReadableScreen(fmt::format("long-{}", q));
+    Tap(Option(q != 1));
+  }
+  Wait(0.5f);
+  EXPECT_TRUE(One("Restriction").box.Contains(One("Slot1").box.min))
+      << "the last answers are covered";
+  Place();
+  for (int swipe = 0; !SeesText(twelve[0]); ++swipe) {
+    ASSERT_LT(swipe, 10) << "the last answer cannot be scrolled to";
+    CheckReadableScreen(fmt::format("long-review-{}", swipe));
+    Drag({950, 560}, {950, 300});
+    Wait(1);
+  }
+  CheckReadableScreen("long-review-end");
 }
 
 TEST_F(Racing, BotsFarAheadInALongExerciseStillCount) {
@@ -261,9 +292,16 @@ TEST_F(Racing, TheCameraSettlesOnItsGoalWithoutPassingIt) {
   }
 }
 
-// Every question of the largest exercise is asked and reviewed; a larger one gets the card.
+// Every question of the largest exercise is asked and reviewed; a larger one, or one with an answer
+// of no words, gets the card.
 TEST_F(Racing, TheRunwayAsksEveryQuestionOfAnExerciseThatFitsAndRefusesALargerOne) {
-  for (const ExerciseSize& size : SizesAbout(100, 12)) {
+  auto sizes = SizesAbout(100, 12);
+  // The answers are shown as words only.
+  sizes.push_back({3, 2, false,
+                   "UPDATE ExerciseAnswers SET Answer = ' ', ImagePath = '/pictures/egg.png' "
+                   "WHERE Answer = 'a2'",
+                   "\"Question 1: a1 a2\""});
+  for (const ExerciseSize& size : sizes) {
     SCOPED_TRACE(size.Name());
     Sql(SizedExercise(SampleId("runway-race"), size));
     const auto& [questions, answersOfFirst, plays, spoil, because] = size;

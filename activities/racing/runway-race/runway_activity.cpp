@@ -36,7 +36,7 @@ class RunwayActivity final : public Race {
  private:
   void Start() override;
   void AskFirstQuestion() override;
-  void CloseQuestions() override { questionrestrictionObject->SetActive(true); }
+  void CloseQuestions() override;
   void ListAnswers() override;
 
   static std::string Objection(const QuestionWithAnswers& question);
@@ -45,7 +45,7 @@ class RunwayActivity final : public Race {
   void JumpToNextQuestion();
 
   static constexpr int kSlots = 12;  ///< For answers, on a question's screen.
-  Exercise exercise{{.questions = 100, .answers = kSlots}};
+  Exercise exercise{{.questions = 100, .answers = kSlots, .textAnswers = true}};
   CarChoice choice;
   int noOfQuestions = 0;
   int noOfQuestionCounter = 0;  ///< The number of the question on screen.
@@ -95,6 +95,15 @@ void RunwayActivity::PopulateAnswers(const std::vector<ExerciseAnswers>& answers
     slot->Child<Label>("AnswerStatusTxt")->text = answers[i].CorrectAnswer ? kRight : kWrong;
     slot->SetActive(true);
   }
+  // Every slot takes the room that the longest answer needs, wrapped between its words.
+  Vec2 cell = answerPanel.Child(0)->Size();
+  for (int i = 0; i < std::ssize(answers); ++i) {
+    const Ref<Object> slot = answerPanel.Child(i);
+    const Ref<Label> label = slot->Child<Label>("AnswerTxt");
+    const Vec2 margins = slot->Size() - label->object->Size();
+    cell = glm::max(cell, label->NeededSize(label->object->Size().x, true) + margins);
+  }
+  answerPanel.Get<Layout>()->cell = cell;
 }
 
 void RunwayActivity::AskFirstQuestion() {
@@ -110,6 +119,16 @@ void RunwayActivity::JumpToNextQuestion() {
   }
   if (noOfQuestionCounter >= 1) bottomBorder->Child(noOfQuestionCounter - 1)->SetActive(false);
   bottomBorder->Child(noOfQuestionCounter++)->SetActive(true);
+}
+
+void RunwayActivity::CloseQuestions() {
+  // Over the last question's answers, however many rows they take.
+  if (noOfQuestions > 0) {
+    const Ref<Object> answers = bottomBorder->Child(noOfQuestions - 1)->Child("AnswerPanel");
+    const Vec2 cover = questionrestrictionObject->Size();
+    questionrestrictionObject->SetSize({cover.x, std::max(cover.y, answers->Size().y + 5)});
+  }
+  questionrestrictionObject->SetActive(true);
 }
 
 void RunwayActivity::CheckAnswer() {
