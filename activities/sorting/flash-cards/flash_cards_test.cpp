@@ -132,6 +132,33 @@ TEST_F(FlashCardDeck, ShowsEveryCardOfADeckItCanHoldAndRefusesALargerOne) {
   }
 }
 
+// A teacher's longest words and answers read whole on both faces of a card.
+TEST_F(FlashCardDeck, ShowsLongWordsAndAnswersWhole) {
+  std::vector<std::pair<std::string, std::string>> cards;
+  for (size_t i = 0; i < kLongWords.size(); ++i)
+    cards.emplace_back(kLongWords[i], kLongAnswers[i % kLongAnswers.size()]);
+  cards.emplace_back(kLongAnswers[1], kLongWords[0]);
+  std::vector<Written> questions;
+  std::string backs;
+  for (const auto& [front, back] : cards) {
+    questions.push_back({"", {front}});
+    backs += fmt::format(";UPDATE ExerciseAnswers SET MatchingAnswer = '{}' WHERE Answer = '{}'",
+                         back, front);
+  }
+  Sql(WrittenExercise("5", questions) + backs);
+  Begin();
+  for (size_t i = 0; const auto& [front, back] : cards) {
+    EXPECT_EQ(Face(), front);
+    CheckReadableScreen(fmt::format("long-{}-front", i));
+    Press("FlashCard(Clone)");
+    EXPECT_EQ(Face(), back);
+    CheckReadableScreen(fmt::format("long-{}-back", i++));
+    Press("NextBtn");
+  }
+  Wait(6);
+  CheckReadableScreen("long-end");
+}
+
 TEST_F(FlashCardDeck, SwitchesOutlastHome) {
   Begin();
   Press("SettingsBtn");
