@@ -95,17 +95,17 @@ struct FoodChainLesson : Playthrough {
 TEST_F(FoodChainLesson, PlaysFromMenuToResultAndAgain) {
   Launch("food-chain");
   Wait(2);
-  CheckScreen("menu");
+  CheckReadableScreen("menu");
   Tap("SettingsBtn");
   Wait(1);
   Tap("MusicBtn");
   EXPECT_EQ(One("MusicBtn").sprite, "Off");
-  CheckScreen("settings");
+  CheckReadableScreen("settings");
   Tap("CloseBtn");
   Tap("PlayBtn");
   WaitFor("Panel/Play");
   Wait(0.5f);
-  CheckScreen("intro");
+  CheckReadableScreen("intro");
   const Vec2 foxPlace = Slot("Fox").box.Center();
   Tap("Panel/Play");
   Tap("Panel/Play");
@@ -120,18 +120,24 @@ TEST_F(FoodChainLesson, PlaysFromMenuToResultAndAgain) {
   for (int i = 0; i < 3; ++i) Place("Frog", "Grasshopper");
   Wait(1.5f);
   EXPECT_TRUE(SeesText("That doesn’t look right.Try again!")) << "this step is never prefilled";
-  CheckScreen("wrong");
+  CheckReadableScreen("wrong");
   Fumble("Frog");
   Place("Grasshopper");
   Place("Frog");
   Wait(0.6f);
   EXPECT_NEAR(Fill("12"), 0.5f, 0.06f);
-  CheckScreen("munching");
+  CheckReadableScreen("munching");
   AwaitOpen("Snake");
+  CheckReadableScreen("six-tiles");
+  for (const Seen& tile : All("OptionsContainer/Tile(Clone)")) {
+    EXPECT_TRUE(One("OptionsScroller").box.Contains(tile.box.min) &&
+                One("OptionsScroller").box.Contains(tile.box.max))
+        << "the strip holds all six tiles";
+  }
   Place("Snake");
   Place("Eagle");
   EXPECT_NEAR(Shows(kPredators, kSnake), 9.8, 0.05);
-  CheckScreen("predators");
+  CheckReadableScreen("predators");
   AwaitOpen("Fox");
 
   Tap(Slot("Snake"));
@@ -148,15 +154,15 @@ TEST_F(FoodChainLesson, PlaysFromMenuToResultAndAgain) {
   Place("Deer");
   Place("Wolf");
   Wait(12);
-  CheckScreen("web");
+  CheckReadableScreen("web");
   for (const char* arrow : {"01", "12", "23", "34", "25", "02", "65", "03", "68", "78"})
     EXPECT_EQ(Fill(arrow), 1) << arrow;
   WaitFor("Decompose/Figure");
   Wait(10);
-  CheckScreen("decomposers");
+  CheckReadableScreen("decomposers");
   WaitFor("PlayAgainBtn");
   Wait(1.5f);
-  CheckScreen("result");
+  CheckReadableScreen("result");
   for (int voice = 1; voice <= 8; ++voice)
     EXPECT_EQ(Heard(fmt::format("voice-{}", voice)), 1) << voice;
 
