@@ -92,7 +92,12 @@ TEST_F(CarrotGrid, SkipsWhatCannotBePlayedAndReviewsOneGridWithoutArrows) {
 
 // Every grid of the largest exercise can be played and reviewed; a larger one gets the card.
 TEST_F(CarrotGrid, PlaysEveryGridOfAnExerciseThatFitsAndRefusesALargerOne) {
-  for (const ExerciseSize& size : SizesAbout(30, 16)) {
+  auto sizes = SizesAbout(30, 16);
+  sizes.push_back({1, 3, false,
+                   "UPDATE ExerciseAnswers SET Answer = ' ', ImagePath = '/a.png' "
+                   "WHERE Answer = 'a2'",
+                   "has no words"});
+  for (const ExerciseSize& size : sizes) {
     SCOPED_TRACE(size.Name());
     Sql(SizedExercise(SampleId("carrot-grid"), size));
     const auto& [questions, answersOfFirst, plays, spoil, because] = size;
