@@ -110,10 +110,7 @@ TEST_F(CarrotGrid, LongWordsAndAnswersReadWholeOnTheTiles) {
 // Every grid of the largest exercise can be played and reviewed; a larger one gets the card.
 TEST_F(CarrotGrid, PlaysEveryGridOfAnExerciseThatFitsAndRefusesALargerOne) {
   auto sizes = SizesAbout(30, 16);
-  sizes.push_back({1, 3, false,
-                   "UPDATE ExerciseAnswers SET Answer = ' ', ImagePath = '/a.png' "
-                   "WHERE Answer = 'a2'",
-                   "has no words"});
+  sizes.push_back(kWordlessAnswer);
   for (const ExerciseSize& size : sizes) {
     SCOPED_TRACE(size.Name());
     Sql(SizedExercise(SampleId("carrot-grid"), size));

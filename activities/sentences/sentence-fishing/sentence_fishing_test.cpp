@@ -276,10 +276,7 @@ TEST_F(SentenceFishing, ASliderAtZeroShowsOffEvenAfterHome) {
 // Every sentence of the largest exercise can be played; a larger one gets the card.
 TEST_F(SentenceFishing, PlaysEverySentenceOfAnExerciseThatFitsAndRefusesALargerOne) {
   auto sizes = SizesAbout(30, 12);
-  sizes.push_back({1, 3, false,
-                   "UPDATE ExerciseAnswers SET Answer = ' ', ImagePath = '/a.png' "
-                   "WHERE Answer = 'a2'",
-                   "has no words"});
+  sizes.push_back(kWordlessAnswer);
   for (const ExerciseSize& size : sizes) {
     SCOPED_TRACE(size.Name());
     Sql(SizedExercise(SampleId("sentence-fishing"), size));
