@@ -59,7 +59,8 @@ void Layout::Arrange() {
     for (Object* child : line.children) {
       if (cell != Vec2(0)) child->SetSize(cell);
       const Vec2 size = child->Size();
-      const Vec2 corner{left, top - line.size.y + (line.size.y - size.y) * align.y};
+      Vec2 corner{left, top - line.size.y + (line.size.y - size.y) * align.y};
+      if (rightToLeft) corner.x = room.min.x + room.max.x - corner.x - size.x;
       child->SetLocalPosition(corner + size * child->pivot);
       left += size.x + spacing.x;
     }

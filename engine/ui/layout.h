@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// Lines up its object's active children, from left to right and from the top down.
+/// Lines up its object's active children, from left to right (or right to left) and from the top
+/// down.
 class Layout final : public Widget {
  public:
   enum class Flow { row, column, wrap };
@@ -25,9 +26,11 @@ class Layout final : public Widget {
   Vec2 padding{0};
   Vec2 cell{0};      ///< The size given to every child, unless it is zero.
   Vec2 align{0.5f};  ///< Where spare room leaves them: (0, 1) is the top left.
+  /// Each line runs from the right, as a sentence in Urdu does, and `align` is mirrored with it.
+  bool rightToLeft = false;
 
   void Declare(Members& members) override {
-    OPTIONAL_FIELDS(flow, fit, columns, spacing, padding, cell, align);
+    OPTIONAL_FIELDS(flow, fit, columns, spacing, padding, cell, align, rightToLeft);
   }
   /// Runs by itself before each frame is drawn; call it to have the positions sooner.
   void Arrange() override;

@@ -60,6 +60,12 @@ inline std::vector<ExerciseSize> SizesAbout(int questions, int answers) {
           {1, 10'000, false}};
 }
 
+/// A row for a template that shows its answers as words: an answer has a picture and no words.
+inline const ExerciseSize kWordlessAnswer{
+    1, 3, false,
+    "UPDATE ExerciseAnswers SET Answer = ' ', ImagePath = '/a.png' WHERE Answer = 'a2'",
+    "has no words"};
+
 /// As long as teachers write them: the longest word, answer and bucket name that every template
 /// shows whole, and others nearly as long, in English and in Urdu.
 inline const std::vector<std::string> kLongWords{

@@ -90,9 +90,28 @@ TEST_F(CarrotGrid, SkipsWhatCannotBePlayedAndReviewsOneGridWithoutArrows) {
   EXPECT_FALSE(Sees("LeftArrow") || Sees("RightArrow"));
 }
 
+// Long words and answers read whole on the tiles, in play and in the review.
+TEST_F(CarrotGrid, LongWordsAndAnswersReadWholeOnTheTiles) {
+  std::vector<std::string> answers = kLongWords;
+  answers.insert(answers.end(), kLongAnswers.begin(), kLongAnswers.end());
+  Sql(WrittenExercise(SampleId("carrot-grid"),
+                      {{"Which of these is the longest word that you know?", answers}}));
+  Launch("carrot-grid");
+  Begin();
+  Wait(1);
+  CheckReadableScreen("long");
+  Pick({answers[1], answers.back(), answers[0]});
+  Wait(4);
+  Tap("Background/Review");
+  Wait(0.5f);
+  CheckReadableScreen("long-review");
+}
+
 // Every grid of the largest exercise can be played and reviewed; a larger one gets the card.
 TEST_F(CarrotGrid, PlaysEveryGridOfAnExerciseThatFitsAndRefusesALargerOne) {
-  for (const ExerciseSize& size : SizesAbout(30, 16)) {
+  auto sizes = SizesAbout(30, 16);
+  sizes.push_back(kWordlessAnswer);
+  for (const ExerciseSize& size : sizes) {
     SCOPED_TRACE(size.Name());
     Sql(SizedExercise(SampleId("carrot-grid"), size));
     const auto& [questions, answersOfFirst, plays, spoil, because] = size;

@@ -42,6 +42,32 @@ struct Cricket : Playthrough {
   std::string judged;
 };
 
+// Long words read whole in the sentence, and an Urdu sentence reads from the right.
+TEST_F(Cricket, LongWordsReadWholeAndEachSentenceInItsOwnDirection) {
+  const std::vector<std::pair<std::string, bool>> sentences{
+      {"The hippopotamus and the grasshopper watched a thunderstorm over photosynthesis, "
+       "strawberries and Christopher's pomegranate.",
+       false},
+      {"ہم ہر روز صبح سویرے اٹھ کر اپنے اسکول پیدل جاتے ہیں", true}};
+  std::vector<Written> written;
+  for (const auto& [sentence, rightToLeft] : sentences)
+    written.push_back({sentence, {rightToLeft ? "اسکول" : "hippopotamus"}});
+  Sql(WrittenExercise(SampleId("cricket"), written));
+  Begin("Easy");
+  for (size_t i = 0; i < sentences.size(); ++i) {
+    const bool rightToLeft = sentences[i].second;
+    CheckReadableScreen(rightToLeft ? "urdu" : "long");
+    const auto label = One("Sentence").object->Get<engine::RichLabel>();
+    for (size_t link = 1; link < label->Links().size(); ++link) {
+      const engine::Rect before = label->LinkBoxes(link - 1).back(),
+                         now = label->LinkBoxes(link).front();
+      if (std::abs(now.Center().y - before.Center().y) > 1) continue;  // A new line.
+      EXPECT_EQ(now.Center().x < before.Center().x, rightToLeft) << label->Links()[link].text;
+    }
+    EXPECT_TRUE(Bat(written[i].answers));
+  }
+}
+
 TEST_F(Cricket, PlaysFromMenuToResultsAndAgain) {
   Launch("cricket");
   Wait(2.5f);

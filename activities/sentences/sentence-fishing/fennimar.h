@@ -55,14 +55,21 @@ class Fennimar final : public Activity, TimedLevels, PicturedVolumeSliders {
   bool PopulateFishesQuestions();
   void PopulateAnswers(const std::vector<ExerciseAnswers>& answers);
   Vec2 RandomPositionOnScreen(const std::vector<float>& lanes) const;
-  void Spread(const std::vector<Ref<Object>>& shoal, const std::vector<float>& lanes);
+  /// The fish that swim at one height, one way.
+  struct Lane {
+    float y;
+    bool right;
+    float room;  ///< Of its lap, that its fish leave.
+    std::vector<Ref<Object>> shoal = {};
+  };
+  void Spread(const Lane& lane, float lap);
   void ResetToItsPosition(Ref<Object> group, Ref<Object> fish);
   void PutOnStrip(Ref<Object> fish);
   void AlphabetHasDropped(Ref<Object> fish, Ref<Object> group, Ref<Object> droppingContainer);
   void ExerciseCompleteChecking();
   Ref<Object> ShownGroup() const { return fishContainer->Child(questionNo); }
 
-  Exercise exercise;
+  Exercise exercise{{.textAnswers = true}};
   Ref<Object> fishContainer, dataAnswerContainerPrefab, fishPrefab, answerContainer, submitBtn;
   std::vector<Color> textColors;
   std::vector<Sprite> fishesSpritesList;                         ///< The first two swim right.

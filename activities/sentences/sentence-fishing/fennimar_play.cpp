@@ -2,6 +2,7 @@
 
 #include "activities/sentences/sentence-fishing/fennimar.h"
 #include "activities/sentences/sentence-fishing/swimming.h"
+#include "engine/text/unicode.h"
 
 namespace activities::sentences {
 namespace {
@@ -16,14 +17,48 @@ void SetSwimming(const Ref<Object>& fish, bool swimming) {
   fish->Get<Animator>()->SetEnabled(swimming);
 }
 
-/// How far `spot` is from the nearest fish in its lane, which is a loop of length `lap`.
-float RoomAt(Vec2 spot, const Object& group, float lap) {
+float Length(const Object& fish) { return fish.WorldRect().Size().x; }
+
+/// How much water there is between a fish at `spot` and the nearest in its lane, which is a loop
+/// of length `lap`.
+float RoomAt(Vec2 spot, const Ref<Object>& fish, const Object& group, float lap) {
   float room = lap;
-  for (const auto& fish : group.ChildList()) {
-    const Vec2 gap = glm::abs(fish->Position() - spot);
-    if (gap.y < 0.1f) room = std::min({room, gap.x, lap - gap.x});
+  for (const auto& other : group.ChildList()) {
+    const Vec2 gap = glm::abs(other->Position() - spot);
+    const float apart = std::min(gap.x, lap - gap.x) - (Length(*fish) + Length(*other)) / 2;
+    if (gap.y < 0.1f && other.get() != fish.Pointer()) room = std::min(room, apart);
   }
   return room;
+}
+
+/// A fish is as long as its word needs, which it holds between its tail and its eye. An answer of
+/// several words that would make it too long is set smaller.
+void FitToWord(const Ref<Object>& fish) {
+  constexpr float kLongestLine = 320, kBetweenTailAndEye = 0.6f;
+  const Ref<Label> word = WordOf(fish);
+  Vec2 needed = word->NeededSize();
+  if (needed.x > kLongestLine) needed = word->NeededSize(TextBlock::kEndless, true);
+  const float grown = std::max(needed.x / kBetweenTailAndEye - fish->Size().x, 0.f);
+  word->object->SetSize({std::max(needed.x, word->object->Size().x), word->object->Size().y});
+  for (const auto& body : {fish, fish->Child("FishImg")})
+    body->SetSize(body->Size() + Vec2(grown, 0));
+}
+
+/// Its word stands back from its eye.
+void FaceWay(const Ref<Object>& fish, bool right) {
+  constexpr float kTowardsTail = 0.06f;
+  const Ref<Object> word = WordOf(fish)->object;
+  const float back = kTowardsTail * fish->Size().x;
+  word->SetLocalPosition({right ? -back : back, word->LocalPosition().y});
+}
+
+/// Whether the words of a shoal, in their order, read from right to left.
+bool RightToLeft(const Object& group) {
+  auto shoal = group.Children();
+  std::ranges::stable_sort(shoal, {}, OrderOf);
+  std::string sentence;
+  for (const auto& fish : shoal) sentence += WordOf(fish)->text + " ";
+  return engine::RightToLeft(sentence);
 }
 
 /// Spins a feedback panel in, holds it until `seconds` have passed, and spins it out again.
@@ -67,38 +102,61 @@ void Fennimar::PopulateAnswers(const std::vector<ExerciseAnswers>& answers) {
   Random& random = app().random;
   const Ref<Object> group = dataAnswerContainerPrefab->Clone(fishContainer);
   group->SetActive(false);
-  std::vector<Ref<Object>> shoals[2];  // Those that swim left, and those that swim right.
+  std::vector<Ref<Object>> shoal;
+  float margin = ScreenWrapping::buffer;
   for (const ExerciseAnswers& answer : answers) {
     const Ref<Object> fish = fishPrefab->Clone(group);
     WordOf(fish)->text = answer.Answer.value_or("");
     WordOf(fish)->color = random.Pick(textColors);
     fish->Child<Label>("Order")->text = std::to_string(answer.CorrectOrder);
+    FitToWord(fish);
+    margin = std::max(margin, Length(*fish) / 2);
+    shoal.push_back(fish);
+  }
 
-    const int picture = random.Int(0, std::ssize(fishesSpritesList));
+  const float lap = app().stage.GetView().Bounds().Size().x + 2 * margin;
+  std::vector<Lane> lanes;
+  for (const float y : leftLanes) lanes.push_back({y, false, lap});
+  for (const float y : rightLanes) lanes.push_back({y, true, lap});
+  const auto roomiest = [&](bool right) -> Lane& {
+    return *std::ranges::max_element(
+        lanes, {}, [&](const Lane& lane) { return lane.right == right ? lane.room : -INFINITY; });
+  };
+  for (const Ref<Object>& fish : shoal) {
+    int picture = random.Int(0, std::ssize(fishesSpritesList));
+    Lane* lane = &roomiest(picture < 2);
+    // One that would not fit among those going its way swims the other way.
+    if (Lane& other = roomiest(picture >= 2);
+        lane->room < Length(*fish) && other.room > lane->room) {
+      picture = picture < 2 ? random.Int(2, std::ssize(fishesSpritesList)) : random.Int(0, 2);
+      lane = &other;
+    }
     const bool swimsRight = picture < 2;
     fish->Child<Image>("FishImg")->sprite = fishesSpritesList[picture];
-    fish->Get<ScreenWrappingFennimar>()->direction = swimsRight ? Heading::right : Heading::left;
+    auto* swimming = fish->Get<ScreenWrappingFennimar>().Pointer();
+    swimming->direction = swimsRight ? Heading::right : Heading::left;
+    FaceWay(fish, swimsRight);
+    swimming->margin = margin;
     fish->Get<Animator>()->Play(random.Pick(swimsRight ? rightFishAnimator : leftFishAnimator));
-    shoals[swimsRight].push_back(fish);
+    lane->room -= Length(*fish);
+    lane->shoal.push_back(fish);
   }
-  Spread(shoals[0], leftLanes);
-  Spread(shoals[1], rightLanes);
+  for (const Lane& lane : lanes) Spread(lane, lap);
 }
 
 // Fish all swim at one speed, so one that starts out behind another would stay hidden for good.
-// The fish that swim one way therefore share out its lanes, each lane evenly, from a random start.
-void Fennimar::Spread(const std::vector<Ref<Object>>& shoal, const std::vector<float>& lanes) {
-  const Rect water = app().stage.GetView().Bounds().Inset(Vec2(-ScreenWrapping::buffer));
-  const int lanesUsed = std::min(std::ssize(lanes), std::ssize(shoal));
-  for (int lane = 0; lane < lanesUsed; ++lane) {
-    const int inLane = (std::ssize(shoal) - lane + lanesUsed - 1) / lanesUsed;
-    const float gap = water.Size().x / inLane, start = app().random.Float(0, gap);
-    for (int place = 0; place < inLane; ++place) {
-      const Ref<Object>& fish = shoal[place * lanesUsed + lane];
-      fish->SetPosition({water.min.x + start + place * gap, lanes[lane]});
-      fish->scale = Vec2(1);
-      SetSwimming(fish, true);
-    }
+// The fish of a lane therefore share out the water left between them evenly, from a random start.
+void Fennimar::Spread(const Lane& lane, float lap) {
+  if (lane.shoal.empty()) return;
+  const Rect view = app().stage.GetView().Bounds();
+  const float start = view.min.x - (lap - view.Size().x) / 2;
+  const float gap = lane.room / std::ssize(lane.shoal);
+  float along = app().random.Float(0, lap / std::ssize(lane.shoal));
+  for (const Ref<Object>& fish : lane.shoal) {
+    fish->SetPosition({start + std::fmod(along + Length(*fish) / 2, lap), lane.y});
+    fish->scale = Vec2(1);
+    SetSwimming(fish, true);
+    along += Length(*fish) + gap;
   }
 }
 
@@ -109,12 +167,13 @@ Vec2 Fennimar::RandomPositionOnScreen(const std::vector<float>& lanes) const {
 
 // A fish let go takes the roomiest of some random spots, in the lanes that run its way.
 void Fennimar::ResetToItsPosition(Ref<Object> group, Ref<Object> fish) {
-  const bool swimsRight = fish->Get<ScreenWrappingFennimar>()->direction == Heading::right;
-  const float lap = app().stage.GetView().Bounds().Size().x + 2 * ScreenWrapping::buffer;
+  const auto* swimming = fish->Get<ScreenWrappingFennimar>().Pointer();
+  const bool swimsRight = swimming->direction == Heading::right;
+  const float lap = app().stage.GetView().Bounds().Size().x + 2 * swimming->margin;
   std::array<Vec2, 24> spots;
   for (Vec2& spot : spots) spot = RandomPositionOnScreen(swimsRight ? rightLanes : leftLanes);
   const Vec2 roomiest =
-      std::ranges::max(spots, {}, [&](Vec2 spot) { return RoomAt(spot, *group, lap); });
+      std::ranges::max(spots, {}, [&](Vec2 spot) { return RoomAt(spot, fish, *group, lap); });
 
   fish->SetParent(group);
   fish->SetPosition(roomiest);
@@ -125,7 +184,7 @@ void Fennimar::ResetToItsPosition(Ref<Object> group, Ref<Object> fish) {
 void Fennimar::PutOnStrip(Ref<Object> fish) {
   SetSwimming(fish, false);
   fish->SetParent(answerContainer);
-  fish->scale = Vec2(0.7f);
+  fish->scale = Vec2(1);  // The strip's rows are drawn smaller, and measure what they show.
   fish->rotation = Vec3(0);
 }
 
@@ -158,6 +217,7 @@ void Fennimar::BeginSentence() {
   sentenceOpen = true;
   noOfTries = 0;
   for (const auto& life : lives->Children()) life->Get<Image>()->sprite = activeimg;
+  answerContainer->Get<Layout>()->rightToLeft = RightToLeft(*ShownGroup());
   ShownGroup()->SetActive(true);
 }
 

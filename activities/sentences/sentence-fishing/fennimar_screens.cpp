@@ -34,6 +34,8 @@ void Fennimar::Declare(Members& members) {
 
 void Fennimar::Validate() const {
   Require(mediumTimeValue > 0 && hardTimeValue > 0, "a timed level needs some time");
+  Require(fishesSpritesList.size() > 2 && !rightLanes.empty() && !leftLanes.empty(),
+          "fish must swim both ways");
 }
 
 void Fennimar::Start() {

@@ -36,6 +36,22 @@ struct SentenceFishing : Playthrough {
     return words;
   }
 
+  /// Checks that the strip reads `words` in order, each row from where the sentence begins.
+  void ExpectReadInOrder(const Words& words, bool rightToLeft) {
+    std::vector<engine::Rect> boxes;
+    for (const std::string& word : words) boxes.push_back(WithText(word).box);
+    const float strip = One("Strip").box.Center().x;
+    EXPECT_EQ(boxes.front().Center().x > strip, rightToLeft) << "where it begins";
+    for (size_t i = 1; i < boxes.size(); ++i) {
+      const engine::Rect &before = boxes[i - 1], &now = boxes[i];
+      const bool sameRow = std::abs(now.Center().y - before.Center().y) < before.Size().y / 2;
+      const bool onwards =
+          rightToLeft ? now.Center().x < before.Center().x : now.Center().x > before.Center().x;
+      EXPECT_TRUE(sameRow ? onwards : !onwards && now.Center().y > before.Center().y)
+          << words[i - 1] << " then " << words[i];
+    }
+  }
+
   const std::vector<Words> sample{{"The", "fish", "swims", "fast."},
                                   {"I", "like", "ripe", "mangoes."},
                                   {"We", "walk", "to", "school", "together."},
@@ -164,6 +180,76 @@ TEST_F(SentenceFishing, ATimeOutDuringFeedbackEndsOneSentence) {
   EXPECT_EQ(Strip(), sample[1]);
 }
 
+// A sentence is built, and solved, in the direction that it reads: Urdu from the right.
+TEST_F(SentenceFishing, TheStripReadsEachSentenceInItsOwnDirection) {
+  const std::vector<std::pair<Words, bool>> sentences{
+      {{"ہم", "ہر", "روز", "صبح", "سویرے", "اٹھ", "کر", "اپنے", "اسکول", "پیدل", "جاتے", "ہیں۔"},
+       true},
+      {{"Every", "day", "we", "get", "up", "early", "and", "walk", "to", "our", "school",
+        "together."},
+       false}};
+  for (const auto& [words, rightToLeft] : sentences) {
+    SCOPED_TRACE(words.back());
+    Sql(WrittenExercise(SampleId("sentence-fishing"), {{"One", words}, {"Two", words}}));
+    Begin("Easy");
+    Catch(words);
+    Wait(0.2f);
+    CheckReadableScreen(rightToLeft ? "urdu-strip" : "english-strip");
+    ExpectReadInOrder(words, rightToLeft);
+    Tap("SubmitBtn");
+    Wait(2.6f);
+    EXPECT_EQ(Heard("right"), 1);
+
+    Catch(Words(words.rbegin(), words.rend()));
+    for (int taps = 0; taps < 3; ++taps) {
+      Tap("SubmitBtn");
+      Wait(3);
+    }
+    Wait(6);  // For the words to be laid out in order.
+    CheckReadableScreen(rightToLeft ? "urdu-solved" : "english-solved");
+    ExpectReadInOrder(words, rightToLeft);
+  }
+}
+
+// Long words and answers read whole on their fish and on the strip, and no fish hides another.
+TEST_F(SentenceFishing, LongWordsAndAnswersReadWholeOnTheFishAndTheStrip) {
+  const std::vector<Words> sentences{
+      kLongWords,
+      kLongAnswers,
+      {"My", "grandmother", "has", "a", "beautiful", "watermelon", "garden."},
+      {"hippopotamus", "photosynthesis", "thunderstorm", "grasshopper", "pomegranate",
+       "strawberries", "watermelon", "Christopher", "grandmother", "beautiful", "caterpillar",
+       "kangaroo"}};
+  for (const Words& words : sentences) {
+    SCOPED_TRACE(words.front());
+    Sql(WrittenExercise(SampleId("sentence-fishing"), {{"Long", words}}));
+    Begin("Easy");
+    Wait(20);
+    CheckReadableScreen(fmt::format("long-{}", words.size()));
+    // Fish of one lane keep apart, and fish of lanes side by side only brush fins.
+    const auto fish = All("Fish(Clone)/FishImg"), texts = All("Fish(Clone)/TextContainer/Word");
+    for (const bool bodies : {true, false}) {
+      const auto& seen = bodies ? fish : texts;
+      for (const Seen& a : seen) {
+        for (const Seen& b : seen) {
+          const bool lane = std::abs(a.box.Center().y - b.box.Center().y) < 30;
+          const engine::Rect both = a.box.Intersect(b.box);
+          EXPECT_TRUE(a.object == b.object || both.Empty() || (bodies && !lane) ||
+                      both.Size().x < 24)
+              << a.path << " covers " << b.path << " at " << both.min.x << ", " << both.min.y;
+        }
+      }
+    }
+    Catch(words);
+    Wait(0.3f);
+    CheckReadableScreen(fmt::format("long-{}-caught", words.size()));
+    EXPECT_EQ(Strip(), words);
+    Tap("SubmitBtn");
+    Wait(1);
+    EXPECT_EQ(Heard("right"), 1);
+  }
+}
+
 TEST_F(SentenceFishing, TheSurfDriftsAndIsDrawnBack) {
   Launch("sentence-fishing");
   const auto waves = One("MenuWaves").object;
@@ -189,7 +275,9 @@ TEST_F(SentenceFishing, ASliderAtZeroShowsOffEvenAfterHome) {
 
 // Every sentence of the largest exercise can be played; a larger one gets the card.
 TEST_F(SentenceFishing, PlaysEverySentenceOfAnExerciseThatFitsAndRefusesALargerOne) {
-  for (const ExerciseSize& size : SizesAbout(30, 12)) {
+  auto sizes = SizesAbout(30, 12);
+  sizes.push_back(kWordlessAnswer);
+  for (const ExerciseSize& size : sizes) {
     SCOPED_TRACE(size.Name());
     Sql(SizedExercise(SampleId("sentence-fishing"), size));
     const auto& [questions, answersOfFirst, plays, spoil, because] = size;

@@ -8,7 +8,7 @@ using WaterController = waterController;  // A scene tells a component by its ca
 REGISTER(WaterController);
 
 void ScreenWrappingFennimar::FixedUpdate() {
-  const Rect water = constraints.Inset(Vec2(-buffer));
+  const Rect water = constraints.Inset(Vec2(-margin));
   Vec2 at = object->Position();
   for (const int axis : {0, 1}) {
     if (at[axis] < water.min[axis]) at[axis] = water.max[axis];

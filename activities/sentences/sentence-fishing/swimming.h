@@ -25,6 +25,9 @@ class ScreenWrappingFennimar final : public ScreenWrapping {
   enum class Direction { left, right };
 
   Direction direction = Direction::left;
+  /// How far beyond an edge it goes before it wraps: as far as the longest fish of its sentence
+  /// needs to be out of sight, so that the fish of a lane keep their distances.
+  float margin = buffer;
 
  private:
   void FixedUpdate() override;
