@@ -216,6 +216,33 @@ TEST_F(WordSearch, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne) 
   }
 }
 
+// The right answers are short enough to hide; the others, and the questions, are as long as a
+// teacher writes them.
+TEST_F(WordSearch, ShowsLongQuestionsAndOptionsWhole) {
+  std::vector<std::string> texts = kLongWords;
+  texts.insert(texts.end(), kLongAnswers.begin(), kLongAnswers.end());
+  const char* rightOnes[] = {"sun", "tiger", "خوب"};
+  std::vector<Written> questions;
+  for (size_t i = 0; i < texts.size(); i += 3) {
+    questions.push_back(
+        {kLongAnswers[i / 3 % kLongAnswers.size()] + " Which one?", {rightOnes[i / 3 % 3]}});
+    for (size_t k = 0; k < 3; ++k)
+      questions.back().answers.push_back(texts[(i + k) % texts.size()]);
+  }
+  Sql(WrittenExercise("6", questions));
+  Begin("Easy");
+  CloseInstructions();
+  for (size_t question = 0; question < questions.size(); ++question) {
+    CheckReadableScreen(fmt::format("long-{}", question));
+    Answer(engine::ToUpper(questions[question].answers[0]));
+    Wait(4);
+  }
+  WaitFor("ScoreTxt");
+  EXPECT_EQ(Text("ScoreTxt"), fmt::format("{0}/{0}", questions.size()));
+  Tap("ReviewBtn");
+  CheckReadableScreen("long-review");
+}
+
 TEST_F(WordSearch, PlaysWhatItCanOfAnOddExercise) {
   Sql("DELETE FROM ExerciseAnswers WHERE ExerciseQuestionId BETWEEN 601 AND 606;"
       "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, CorrectAnswer) VALUES"
