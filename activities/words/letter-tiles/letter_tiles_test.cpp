@@ -28,9 +28,11 @@ struct LetterTiles : Playthrough {
     }
     return word;
   }
+  /// Into the slots in the word's order: from the right for a word that reads from right to left.
   void Place(const std::string& word) {
-    int slot = 0;
-    for (const auto& letter : engine::SplitLetters(word)) Drag(InPool(letter), Slots().at(slot++));
+    const auto letters = engine::SplitLetters(word);
+    for (size_t i = 0; i < letters.size(); ++i)
+      Drag(InPool(letters[i]), Slots().at(engine::RightToLeft(word) ? letters.size() - 1 - i : i));
   }
   void Solve(std::initializer_list<const char*> words) {
     for (const char* word : words) {
@@ -224,13 +226,7 @@ TEST_F(LetterTiles, ShowsLongWordsAndCluesWhole) {
   Tap("OkBtn");
   for (size_t i = 0; i < words.size(); ++i) {
     Wait(4);
-    if (engine::RightToLeft(words[i])) {
-      const auto letters = engine::SplitLetters(words[i]);
-      for (size_t k = 0; k < letters.size(); ++k)
-        Drag(InPool(letters[k]), Slots().at(letters.size() - 1 - k));
-    } else {
-      Place(words[i]);
-    }
+    Place(words[i]);
     CheckReadableScreen(fmt::format("long-{}", i));
     Tap("SubmitBtn");
     Wait(2.1f);
@@ -249,15 +245,14 @@ TEST_F(LetterTiles, SpellsAWordInItsOwnDirection) {
   Tap("OkBtn");
   Solve({"RAIN"});
   Wait(4);
-  const std::vector<std::string> book = engine::SplitLetters("کتاب");
-  for (size_t letter = 0; letter < book.size(); ++letter)
-    Drag(InPool(book[letter]), Slots().at(book.size() - 1 - letter));
+  Place("کتاب");
+  EXPECT_EQ(Spelt(), "باتک");
   CheckReadableScreen("right-to-left");
   Tap("SubmitBtn");
   EXPECT_EQ(Heard("right"), 7);
   Wait(6);
   // Spelt left to right, and revealed from the right.
-  Place("قلم");
+  Place("ملق");
   UseUpTries();
   Wait(3);
   EXPECT_EQ(Spelt(), "ملق");
