@@ -162,7 +162,7 @@ struct EveryTemplate : EveryScene {
   /// Launches, and plays on until the exercise has been asked for.
   void ReachTheExercise(const std::string& id) {
     Launch(GetParam(), id);
-    if (GetParam() == "letter-tiles") SpellTheSpokenWords();
+    if (GetParam() == "letter-tiles" && !Sees("CannotOpen/Card")) SpellTheSpokenWords();
     for (; driver->Quit() || !AskedForTheExercise(); ++seed) {
       if (seed > 2000) throw engine::Error("the exercise was never asked for");
       Monkey(1);
@@ -173,11 +173,12 @@ struct EveryTemplate : EveryScene {
     return Logged("database path") + Logged("The exercise cannot be opened") > 0;
   }
 
-  /// The letter tiles begin with a round of their own words, which no monkey would get through.
+  /// The letter tiles begin with a round of their own words, which no monkey would get through,
+  /// before the exercise's.
   void SpellTheSpokenWords() {
     Tap("PlayBtn");
     Tap("OkBtn");
-    while (!AskedForTheExercise()) {
+    while (!Sees("Clue")) {
       Wait(2);  // For the tiles to pop in.
       Tap("SpeakerBtn");
       WaitUntil([&] { return driver->report.sounds.back().starts_with("speech:"); });

@@ -28,9 +28,11 @@ struct LetterTiles : Playthrough {
     }
     return word;
   }
+  /// Into the slots in the word's order: from the right for a word that reads from right to left.
   void Place(const std::string& word) {
-    int slot = 0;
-    for (const auto& letter : engine::SplitLetters(word)) Drag(InPool(letter), Slots().at(slot++));
+    const auto letters = engine::SplitLetters(word);
+    for (size_t i = 0; i < letters.size(); ++i)
+      Drag(InPool(letters[i]), Slots().at(engine::RightToLeft(word) ? letters.size() - 1 - i : i));
   }
   void Solve(std::initializer_list<const char*> words) {
     for (const char* word : words) {
@@ -126,12 +128,11 @@ TEST_F(LetterTiles, ADisplacedOrStrayTileGoesBackToThePool) {
 
 TEST_F(LetterTiles, TheSecondRoundCountsLettersAndKeepsItsCoverUp) {
   Sql("DELETE FROM ExerciseAnswers WHERE ExerciseQuestionId BETWEEN 801 AND 899;"
-      "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer) VALUES (801, ''), (801, NULL),"
+      "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer) VALUES"
       " (801, 'café'), (801, 'é'), (802, 'caterpillars')");
   Begin();
   SolveFirstRound();
   Tap("OkBtn");
-  EXPECT_EQ(Logged("is skipped"), 2);
   EXPECT_EQ(Spelt(), "____");
   Solve({"CAFÉ"});
 
@@ -154,14 +155,27 @@ TEST_F(LetterTiles, TheSecondRoundCountsLettersAndKeepsItsCoverUp) {
 // Every answer of every question is a word of the second round.
 TEST_F(LetterTiles, PlaysEveryWordOfAnExerciseItCanHoldAndRefusesALargerOne) {
   const char* words[] = {"RAIN", "BOOK", "MOON", "ZEBRA", "HONEY"};
-  const ExerciseSize sizes[] = {{1, 0, true},   {30, 12, true},   {31, 0, false},
-                                {1, 13, false}, {2000, 0, false}, {1, 10000, false}};
+  const ExerciseSize sizes[] = {
+      {1, 0, true},
+      {30, 12, true},
+      {31, 0, false},
+      {1, 13, false},
+      {2000, 0, false},
+      {1, 10000, false},
+      {30, 0, false, "UPDATE ExerciseAnswers SET Answer = 'extraordinary' WHERE Answer = 'moon'",
+       "\"extraordinary\" to the question \"The sky\" has more than 12 letters"},
+      {2, 0, false, "UPDATE ExerciseAnswers SET Answer = NULL WHERE Answer = 'book'",
+       "\"School\" has no words"}};
   for (const auto& size : sizes) {
     SCOPED_TRACE(size.Name());
     Grow("8", size.questions, size.answers);
-    Begin();
-    SolveFirstRound();
+    Sql(size.spoil);
+    Launch("letter-tiles");
+    // Before the first round, so that no child plays it in vain.
     if (Refused(size, size.answers ? "up to 12" : "up to 30")) continue;
+    Tap("PlayBtn");
+    Tap("OkBtn");
+    SolveFirstRound();
     Tap("OkBtn");
     int played = 0;
     for (int question = 0; question < size.questions; ++question) {
@@ -178,24 +192,75 @@ TEST_F(LetterTiles, PlaysEveryWordOfAnExerciseItCanHoldAndRefusesALargerOne) {
   }
 }
 
-TEST_F(LetterTiles, TellsTheTeacherOfAWordLongerThanItsTiles) {
-  Sql("UPDATE ExerciseAnswers SET Answer = 'extraordinary' WHERE Answer = 'moon'");
-  Begin();
-  SolveFirstRound();
-  EXPECT_THAT(Text("CannotOpen/Card/Reason"), HasSubstr("\"extraordinary\" has more than 12"));
-  EXPECT_EQ(Logged("has more than 12 letters"), 1);
-  CheckReadableScreen("long-word-card");
-}
-
-TEST_F(LetterTiles, TheContentCardFollowsTheFirstRoundWhenTheSecondHasNothingToPlay) {
-  Sql("UPDATE ExerciseAnswers SET Answer = ''");
+TEST_F(LetterTiles, TheContentCardComesBeforeTheFirstRoundWhenTheSecondHasNothingToPlay) {
+  Sql("DELETE FROM ExerciseAnswers");
   for (const char* id : {"8", "seven"}) {
-    Begin(id);
-    SolveFirstRound();
+    Launch("letter-tiles", id);
+    EXPECT_FALSE(CanPress("PlayBtn"));
     EXPECT_EQ(Logged("The exercise cannot be opened"), 1);
     Tap("LeaveBtn");
     EXPECT_TRUE(driver->Quit());
   }
+}
+
+// Every word as long as the tiles allow, each with a clue as long as a teacher writes one.
+TEST_F(LetterTiles, ShowsLongWordsAndCluesWhole) {
+  std::vector<std::string> words;
+  for (const auto& word : kLongWords) {
+    const auto letters = engine::SplitLetters(engine::ToUpper(word));
+    if (letters.size() <= 12 && std::ranges::count(letters, " ") == 0)
+      words.push_back(engine::ToUpper(word));
+  }
+  std::vector<std::string> clues = kLongAnswers;
+  clues.insert(clues.end(), kLongNames.begin(), kLongNames.end());
+  std::string sql = "DELETE FROM ExerciseAnswers WHERE ExerciseQuestionId BETWEEN 801 AND 899;";
+  for (size_t i = 0; i < words.size(); ++i) {
+    sql += fmt::format(
+        "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, MatchingAnswer) VALUES (801, "
+        "'{}', '{}');",
+        words[i], clues[i % clues.size()]);
+  }
+  Sql(sql);
+  Begin();
+  SolveFirstRound();
+  Tap("OkBtn");
+  for (size_t i = 0; i < words.size(); ++i) {
+    Wait(4);
+    Place(words[i]);
+    CheckReadableScreen(fmt::format("long-{}", i));
+    Tap("SubmitBtn");
+    Wait(2.1f);
+  }
+  WaitFor("AchievedTxt");
+  EXPECT_EQ(Text("AchievedTxt"), std::to_string(5 + words.size()));
+}
+
+// The letters of a word that reads from right to left go into the slots from the right.
+TEST_F(LetterTiles, SpellsAWordInItsOwnDirection) {
+  Sql("UPDATE ExerciseAnswers SET Answer = 'کتاب', MatchingAnswer = 'آپ اسے پڑھتے ہیں۔'"
+      " WHERE Answer = 'book';"
+      "UPDATE ExerciseAnswers SET Answer = 'قلم' WHERE Answer = 'moon'");
+  Begin();
+  SolveFirstRound();
+  Tap("OkBtn");
+  Solve({"RAIN"});
+  Wait(4);
+  Place("کتاب");
+  EXPECT_EQ(Spelt(), "باتک");
+  CheckReadableScreen("right-to-left");
+  Tap("SubmitBtn");
+  EXPECT_EQ(Heard("right"), 7);
+  Wait(6);
+  // Spelt left to right, and revealed from the right.
+  Place("ملق");
+  UseUpTries();
+  Wait(3);
+  EXPECT_EQ(Spelt(), "ملق");
+  CheckReadableScreen("right-to-left-revealed");
+  Wait(3);
+  Solve({"ZEBRA", "HONEY"});
+  WaitFor("AchievedTxt");
+  EXPECT_EQ(Text("AchievedTxt"), "9");
 }
 
 }  // namespace

@@ -36,11 +36,11 @@ std::vector<std::string> WordGrid::FindRandomPositionForWord(Random& random, int
 }
 
 std::vector<std::string> WordGrid::InsertWord(Random& random, const std::string& word) {
-  const auto capitals = SplitLetters(ToUpper(word));
-  if (std::ssize(capitals) >= gridDimension) {
+  if (!Holds(word)) {
     Log("Invalid word!");
     return {};
   }
+  const auto capitals = SplitLetters(ToUpper(word));
   const auto positionList = FindRandomPositionForWord(random, capitals.size());
   for (size_t i = 0; i < capitals.size(); ++i) letters[positionList[i]] = capitals[i];
   return positionList;

@@ -10,6 +10,11 @@ enum class WordDirection { Horizontal, Verticle };
 class WordGrid {
  public:
   static constexpr int gridDimension = 7;
+  /// A word runs short of the grid's far edge, so it holds a word of up to this many letters.
+  static constexpr int longestWord = gridDimension - 1;
+  static bool Holds(const std::string& word) {
+    return std::ssize(SplitLetters(ToUpper(word))) <= longestWord;
+  }
 
   WordGrid(Random& random, const std::vector<std::string>& options, const std::string& answer);
 

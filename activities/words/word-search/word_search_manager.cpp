@@ -49,7 +49,7 @@ class WordSearchManager final : public WordSearchScreens {
 
   void PopulateQuestion() {
     const int slots = wordSearchPrefab->Child("QuestionPanel/Options")->ChildCount();
-    for (const auto& question : exercise_.Load(app(), NeedsRightAnswerWithin(slots))) {
+    for (const auto& question : exercise_.Load(app(), RightAnswerInTheGrid(slots))) {
       const Ref<Object> page = wordSearchPrefab->Clone(dataContainer);
       page->SetActive(false);
       page->Child<Label>("QuestionPanel/QuestionTxt")->text = question.Question.value_or("");
@@ -59,10 +59,31 @@ class WordSearchManager final : public WordSearchScreens {
     }
   }
 
+  /// A right answer that the grid cannot hold could never be found, so the teacher is told of it.
+  /// A wrong one only goes unhidden.
+  static Exercise::Objection RightAnswerInTheGrid(int slots) {
+    return
+        [slots, rightWithin = NeedsRightAnswerWithin(slots)](const QuestionWithAnswers& question) {
+          for (int i = 0; i < std::min<int>(slots, question.answers.size()); ++i) {
+            const ExerciseAnswers& answer = question.answers[i];
+            if (!answer.CorrectAnswer || WordGrid::Holds(*answer.Answer)) continue;
+            throw Unplayable(
+                fmt::format("answer {} of question {} is right and has more than {} letters, which "
+                            "is more than the grid holds",
+                            answer.Id, question.Id, WordGrid::longestWord),
+                fmt::format(
+                    "The right answer \"{}\" to the question \"{}\" has more than {} letters. "
+                    "This activity hides words of up to {} in its grid: please shorten it.",
+                    Shortened(*answer.Answer, 20), Shortened(question.Question.value_or(""), 40),
+                    WordGrid::longestWord, WordGrid::longestWord));
+          }
+          return rightWithin(question);
+        };
+  }
+
   static void PopulateAnswers(Ref<Object> panel, const std::vector<ExerciseAnswers>& answers) {
     const Ref<Object> options = panel->Child("Options");
     for (int i = 0; i < std::min<int>(options->ChildCount(), answers.size()); ++i) {
-      if (!HasText(answers[i].Answer)) continue;
       options->Child<Label>(i)->text = *answers[i].Answer;
       if (answers[i].CorrectAnswer)
         panel->Child<Label>("CorrectWordTxt")->text = *answers[i].Answer;
@@ -260,7 +281,7 @@ class WordSearchManager final : public WordSearchScreens {
 
   // A question shows its first four answers, one in each option of the template, and the
   // others are never used.
-  Exercise exercise_{{.answers = 4, .onlyFirstAnswers = true}};
+  Exercise exercise_{{.answers = 4, .onlyFirstAnswers = true, .textAnswers = true}};
   int totalNoOfQuestions = 0, currentQuestionNo = 0, wrongQuestionCount = 0;
   Ref<Object> currentWordSearchObject;
   std::vector<std::string> currentCorrectWord;

@@ -174,10 +174,23 @@ TEST_F(WordSearch, ASwipeTakesEightTilesAtMostAndEndsAnywhere) {
 TEST_F(WordSearch, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne) {
   const char* words[] = {"COW", "YELLOW", "COLD", "MICE", "SEVEN", "NEST"};
   const ExerciseSize sizes[] = {
-      {1, 0, true}, {30, 12, true}, {2, 10000, true}, {31, 0, false}, {2000, 0, false}};
+      {1, 0, true},
+      {30, 12, true},
+      {2, 10000, true},
+      {31, 0, false},
+      {2000, 0, false},
+      // A right answer that the grid cannot hold could never be found; a wrong one only goes
+      // unhidden.
+      {1, 0, false, "UPDATE ExerciseAnswers SET Answer = 'giraffe' WHERE Answer = 'cow'",
+       "\"giraffe\" to the question \"Which animal says moo?\" has more than 6 letters"},
+      {1, 0, true, "UPDATE ExerciseAnswers SET Answer = 'elephant' WHERE Answer = 'hen'"},
+      {1, 0, false,
+       "UPDATE ExerciseAnswers SET Answer = NULL, ImagePath = '/a.png' WHERE Answer = 'hen'",
+       "\"Which animal says moo?\" has no words"}};
   for (const auto& size : sizes) {
     SCOPED_TRACE(size.Name());
     Grow("6", size.questions, size.answers);
+    Sql(size.spoil);
     Launch("word-search");
     if (Refused(size, "up to 30")) continue;
     Tap("PlayBtn");
@@ -201,6 +214,33 @@ TEST_F(WordSearch, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne) 
     EXPECT_TRUE(SeesText(fmt::format("{} . ", size.questions))) << "the review reaches the last";
     CheckReadableScreen(fmt::format("{}-questions-review", size.questions));
   }
+}
+
+// The right answers are short enough to hide; the others, and the questions, are as long as a
+// teacher writes them.
+TEST_F(WordSearch, ShowsLongQuestionsAndOptionsWhole) {
+  std::vector<std::string> texts = kLongWords;
+  texts.insert(texts.end(), kLongAnswers.begin(), kLongAnswers.end());
+  const char* rightOnes[] = {"sun", "tiger", "خوب"};
+  std::vector<Written> questions;
+  for (size_t i = 0; i < texts.size(); i += 3) {
+    questions.push_back(
+        {kLongAnswers[i / 3 % kLongAnswers.size()] + " Which one?", {rightOnes[i / 3 % 3]}});
+    for (size_t k = 0; k < 3; ++k)
+      questions.back().answers.push_back(texts[(i + k) % texts.size()]);
+  }
+  Sql(WrittenExercise("6", questions));
+  Begin("Easy");
+  CloseInstructions();
+  for (size_t question = 0; question < questions.size(); ++question) {
+    CheckReadableScreen(fmt::format("long-{}", question));
+    Answer(engine::ToUpper(questions[question].answers[0]));
+    Wait(4);
+  }
+  WaitFor("ScoreTxt");
+  EXPECT_EQ(Text("ScoreTxt"), fmt::format("{0}/{0}", questions.size()));
+  Tap("ReviewBtn");
+  CheckReadableScreen("long-review");
 }
 
 TEST_F(WordSearch, PlaysWhatItCanOfAnOddExercise) {

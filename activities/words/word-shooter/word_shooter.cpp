@@ -95,11 +95,33 @@ class WordShooter final : public WordShooterScreens, public Countdown {
   static void PopulateAnswers(Ref<Object> group, const std::vector<ExerciseAnswers>& answers) {
     for (int i = 0; i < group->ChildCount(); ++i) {
       const Ref<Object> target = group->Child(i);
-      target->SetActive(i < std::ssize(answers) && HasText(answers[i].Answer));
+      target->SetActive(i < std::ssize(answers));
       if (!target->Active()) continue;
       target->Child<Label>("Answer")->text = *answers[i].Answer;
       target->Child<Label>("CorrectAnswer")->text = answers[i].CorrectAnswer ? "True" : "False";
+      FitToAnswer(target);
     }
+  }
+
+  /// Grows a target whose answer would not read whole on it, wrapped between its words at the
+  /// smallest size, and shapes the answer to need as little of the face as it can. The others keep
+  /// the template's look.
+  static void FitToAnswer(const Ref<Object>& target) {
+    const Ref<Label> answer = target->Child<Label>("Answer");
+    const Vec2 room = answer->object->Size();
+    if (glm::all(glm::lessThanEqual(answer->NeededSize(room.x, true), room))) return;
+    // From a word to a line, the box whose corners stay closest to the middle of the face.
+    const float narrowest = answer->NeededSize(1, true).x, widest = answer->NeededSize().x;
+    Vec2 needed = answer->NeededSize(narrowest, true);
+    for (float width = narrowest; width <= widest; width += (widest - narrowest) / 8 + 1) {
+      const Vec2 box = answer->NeededSize(width, true);
+      if (glm::length(box) < glm::length(needed)) needed = box;
+    }
+    // The face is the pale disc inside the target's ring.
+    const float face = kFace * target->Size().x, growth = std::max(1.f, glm::length(needed) / face);
+    target->SetSize(target->Size() * growth);
+    target->Get<CircleCollider>()->radius *= growth;
+    answer->object->SetSize(needed * (face * growth / glm::length(needed)));
   }
 
   void BallsInBag() {
@@ -228,7 +250,10 @@ class WordShooter final : public WordShooterScreens, public Countdown {
 
   // A ball in the tray for each question, and a question's first four answers stand as its
   // targets; the others are never used.
-  Exercise exercise_{{.questions = 30, .answers = 4, .onlyFirstAnswers = true}};
+  static constexpr float kFace = 0.7f;  // Of a target's width, less a margin.
+
+  Exercise exercise_{
+      {.questions = 30, .answers = 4, .onlyFirstAnswers = true, .textAnswers = true}};
   std::vector<std::string> questionsList;
   int questionNo = 0, wrongCount = 0, level = kEasy;
   Phase phase_ = Phase::between;

@@ -44,6 +44,15 @@ struct WordShooting : Playthrough {
     }
   }
   std::vector<Seen> Dots() { return All("Dot(Clone)"); }
+  /// Those that carry an answer on screen.
+  std::vector<Seen> Targets() {
+    std::set<std::string> paths;
+    for (const Seen& answer : All("Answer"))
+      paths.insert(answer.path.substr(0, answer.path.rfind('/')));
+    auto all = driver->Look();
+    std::erase_if(all, [&](const Seen& seen) { return !paths.contains(seen.path); });
+    return all;
+  }
 };
 
 TEST_F(WordShooting, PlaysFromMenuToResultsAndOnThroughTheLevels) {
@@ -232,10 +241,18 @@ TEST_F(WordShooting, ATimeOutLeavesNoPathToFire) {
 TEST_F(WordShooting, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne) {
   const char* rightOnes[] = {"hat", "night", "jump", "puppy", "went"};
   const ExerciseSize sizes[] = {
-      {1, 0, true}, {30, 12, true}, {2, 10000, true}, {31, 0, false}, {2000, 0, false}};
+      {1, 0, true},
+      {30, 12, true},
+      {2, 10000, true},
+      {31, 0, false},
+      {2000, 0, false},
+      {1, 0, false,
+       "UPDATE ExerciseAnswers SET Answer = ' ', ImagePath = '/a.png' WHERE Answer = 'cup'",
+       "\"Which word rhymes with cat?\" has no words"}};
   for (const auto& size : sizes) {
     SCOPED_TRACE(size.Name());
     Grow("7", size.questions, size.answers);
+    Sql(size.spoil);
     Launch("word-shooter");
     Tap("PlayBtn");
     Tap("EasyBtn");
@@ -254,6 +271,41 @@ TEST_F(WordShooting, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne
     EXPECT_EQ(Text("AchievedTxt"), std::to_string(size.questions));
     CheckReadableScreen(fmt::format("{}-questions-results", size.questions));
   }
+}
+
+// Each question has four of them, so that every text stands at each place beside others.
+TEST_F(WordShooting, ShowsLongWordsAndAnswersWholeOnTargetsThatStandApart) {
+  std::vector<std::string> texts = kLongWords;
+  texts.insert(texts.end(), kLongAnswers.begin(), kLongAnswers.end());
+  texts.insert(texts.end(), {"multiplication", "Tyrannosaurus", "I am a butterfly today!"});
+  std::vector<Written> questions;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    questions.push_back({"Which one?", {}});
+    for (size_t k = 0; k < 4; ++k)
+      questions.back().answers.push_back(texts[(i + k) % texts.size()]);
+  }
+  Sql(WrittenExercise("7", questions));
+  Begin("Easy");
+  for (size_t question = 0; question < texts.size(); ++question) {
+    SCOPED_TRACE(texts[question]);
+    const auto targets = Targets();
+    ASSERT_EQ(targets.size(), 4u);
+    for (size_t i = 0; i < targets.size(); ++i) {
+      const Seen& one = targets[i];
+      EXPECT_EQ(one.box.Intersect(engine::kScreen), one.box) << one.path << " is off screen";
+      for (size_t k = 0; k < i; ++k) {
+        const Seen& other = targets[k];
+        const float apart = glm::distance(one.box.Center(), other.box.Center()),
+                    reach = (one.box.Size().x + other.box.Size().x) / 2;
+        EXPECT_GT(apart, reach - 10) << one.path << " covers " << other.path;
+      }
+    }
+    CheckReadableScreen(fmt::format("long-{}", question));
+    Shoot(texts[question]);
+    Wait(2.7f);
+  }
+  Wait(1.5f);
+  EXPECT_EQ(Text("AchievedTxt"), std::to_string(texts.size()));
 }
 
 TEST_F(WordShooting, HidesSpareTargetsAndSkipsQuestionsWithNoRightAnswer) {
