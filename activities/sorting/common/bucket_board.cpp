@@ -33,7 +33,7 @@ void ShowFromStart(const Ref<Object>& content, float smallest) {
 }
 
 float WidthForName(const Ref<Object>& holder) {
-  constexpr float kStep = 8, kWidest = 4;  // Past that the name is too long to be shown whole.
+  constexpr float kStep = 8, kWidest = 2;  // Past that the name is too long to be shown whole.
   const Ref<Object> name = holder->Child("NameTxt");
   const auto label = name->Get<Label>();
   const Vec2 box = name->Size();
@@ -118,11 +118,13 @@ Ref<Object> BucketBoard::CreateToken(const ExerciseAnswers& answer) {
   const Ref<Object> token = textTypeAnswerPrefab->Clone(answerPanel);
   ShowName(token, answer.Answer.value_or(""));
   // Wide enough for a long word, and for a sentence on two lines, at the size the label may shrink
-  // to: a crowded board is drawn smaller, and that is still large enough to read.
+  // to: a crowded board is drawn smaller, and that is still large enough to read. A longer text
+  // is cut short rather than grow a token that would hide the board.
   constexpr float kLine = 250;
+  constexpr Vec2 kLargest{300, 100};
   const Ref<Object> name = token->Child("NameTxt");
-  const Vec2 margin = token->Size() - name->Size() + 2.f;
-  token->SetSize(glm::max(token->Size(), name->Get<Label>()->NeededSize(kLine, true) + margin));
+  const Vec2 needed = glm::min(name->Get<Label>()->NeededSize(kLine, true) + 2.f, kLargest);
+  token->SetSize(token->Size() + glm::max(needed - name->Size(), Vec2(0)));
   return token;
 }
 

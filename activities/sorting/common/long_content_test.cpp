@@ -13,7 +13,8 @@ std::vector<Written> LongContent() {
     answers.emplace_back(own);
   }
   std::vector<std::string> names = kLongNames;
-  names.insert(names.end(), {"Things that are much bigger than a house", "Multiplication"});
+  names.insert(names.end(), {"Things that are much bigger than a house", "Multiplication",
+                             "وہ جانور جو گہرے نیلے سمندر میں رہتے ہیں"});
   std::vector<Written> questions;
   for (const std::string& name : names) questions.push_back({name, {}});
   for (size_t answer = 0; answer < answers.size(); ++answer) {
@@ -114,6 +115,7 @@ TEST_F(BucketPlaythrough, ATokenHeldAtTheBandsEdgeIsCarriedToTheLastOf30Buckets)
     driver->Up();
     EXPECT_EQ(bucket->Child("AnswersContainer")->ChildCount(), 1) << token;
   }
+  Monkey(300);
 }
 
 }  // namespace
