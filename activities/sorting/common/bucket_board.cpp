@@ -32,7 +32,18 @@ void ShowFromStart(const Ref<Object>& content, float smallest) {
   view->ScrollToStart();
 }
 
-namespace {}  // namespace
+float WidthForName(const Ref<Object>& holder) {
+  constexpr float kStep = 8, kWidest = 2;  // Past that the name is too long to be shown whole.
+  const Ref<Object> name = holder->Child("NameTxt");
+  const auto label = name->Get<Label>();
+  const Vec2 box = name->Size();
+  float width = box.x;
+  for (; width < box.x * kWidest; width += kStep) {
+    const Vec2 needed = label->NeededSize(width, true);
+    if (needed.x <= width && needed.y <= box.y) break;
+  }
+  return (width - box.x) / (name->anchorMax.x - name->anchorMin.x);
+}
 
 void PutInto(const Ref<Object>& object, const Ref<Object>& parent) {
   object->SetParent(parent);
@@ -84,6 +95,7 @@ void BucketBoard::CreateBucket(const QuestionWithAnswers& question, const Sprite
     ShowName(bucket, Picture(question.ImagePath));
   } else {
     ShowName(bucket, question.Question.value_or(""));
+    bucket->SetSize(bucket->Size() + Vec2(WidthForName(bucket), 0));
   }
   PopulateAnswers(question);
   bucket->Get<Animator>()->Play("Bucket");
@@ -91,18 +103,28 @@ void BucketBoard::CreateBucket(const QuestionWithAnswers& question, const Sprite
 
 void BucketBoard::PopulateAnswers(const QuestionWithAnswers& question) {
   for (const ExerciseAnswers& answer : question.answers) {
-    CreateToken(answer)->Child<Label>("IdTxt")->text = std::to_string(question.Id);
+    const Ref<Object> token = CreateToken(answer);
+    token->Child<Label>("IdTxt")->text = std::to_string(question.Id);
+    Deal(token);
   }
 }
 
 Ref<Object> BucketBoard::CreateToken(const ExerciseAnswers& answer) {
-  const bool pictured = HasText(answer.ImagePath);
-  const Ref<Object> token = ScatterToken(pictured ? imageTypeAnswerPrefab : textTypeAnswerPrefab);
-  if (pictured) {
+  if (HasText(answer.ImagePath)) {
+    const Ref<Object> token = imageTypeAnswerPrefab->Clone(answerPanel);
     ShowName(token, Picture(answer.ImagePath));
-  } else {
-    ShowName(token, answer.Answer.value_or(""));
+    return token;
   }
+  const Ref<Object> token = textTypeAnswerPrefab->Clone(answerPanel);
+  ShowName(token, answer.Answer.value_or(""));
+  // Wide enough for a long word, and for a sentence on two lines, at the size the label may shrink
+  // to: a crowded board is drawn smaller, and that is still large enough to read. A longer text
+  // is cut short rather than grow a token that would hide the board.
+  constexpr float kLine = 250;
+  constexpr Vec2 kLargest{300, 100};
+  const Ref<Object> name = token->Child("NameTxt");
+  const Vec2 needed = glm::min(name->Get<Label>()->NeededSize(kLine, true) + 2.f, kLargest);
+  token->SetSize(token->Size() + glm::max(needed - name->Size(), Vec2(0)));
   return token;
 }
 
@@ -126,24 +148,17 @@ Sprite BucketBoard::Picture(const content::Text& path) {
                                    : Utility::LoadSpriteFromPersistent(app(), path);
 }
 
-Ref<Object> BucketBoard::ScatterToken(const Ref<Object>& prefab) {
-  const Ref<Object> token = prefab->Clone(answerPanel);
-  if (answerPanel->ChildCount() > TokensOnBoard()) {
-    token->SetActive(false);
-  } else {
-    Scatter(token);
-  }
-  return token;
+bool BucketBoard::Deal(const Ref<Object>& token) {
+  token->SetActive(false);
+  if (Shown(answerPanel) == TokensOnBoard()) return false;
+  token->SetActive(true);
+  if (!Scatter(token)) token->SetActive(false);
+  return token->Active();
 }
 
 void BucketBoard::DealWaitingTokens() {
-  int shown = Shown(answerPanel);
   for (const auto& token : answerPanel->Children()) {
-    if (shown == TokensOnBoard()) return;
-    if (token->Active()) continue;
-    token->SetActive(true);
-    Scatter(token);
-    ++shown;
+    if (!token->Active() && !Deal(token)) return;
   }
 }
 
@@ -158,7 +173,7 @@ Vec2 BucketBoard::RandomPositionOnScreen() {
   return app().stage.GetView().ScreenToWorld({x, y});
 }
 
-void BucketBoard::Scatter(const Ref<Object>& token) {
+bool BucketBoard::Scatter(const Ref<Object>& token) {
   constexpr float kElbowRoom = 1.08f;
   std::vector<Rect> taken;
   for (const auto& other : answerPanel->Children()) {
@@ -170,6 +185,22 @@ void BucketBoard::Scatter(const Ref<Object>& token) {
   token->SetPosition(NearestFreeSpot(RandomPositionOnScreen(),
                                      token->WorldRect().Size() * kElbowRoom,
                                      band.Intersect(OnScreen(*token)), taken));
+  return std::ranges::none_of(
+      taken, [&](const Rect& other) { return !token->WorldRect().Intersect(other).Empty(); });
+}
+
+void BucketBoard::Update() {
+  // In the band's own units, which are pixels at its full size.
+  constexpr float kEdge = 110, kFastest = 1400;
+  if (!DragMe::m_DraggingIcon || !bucketPanel->ActiveInHierarchy()) return;
+  const Ref<Object> band = bucketPanel->Parent();
+  const Vec2 finger = ScreenToLocal(*band, app().input.Position());
+  const Rect room = band->LocalRect();
+  if (finger.y < room.min.y || finger.y > room.max.y) return;
+  // Faster the nearer the finger is to the end, and fastest past it.
+  const float toward = std::clamp((room.min.x + kEdge - finger.x) / kEdge, 0.f, 1.f) -
+                       std::clamp((finger.x - room.max.x + kEdge) / kEdge, 0.f, 1.f);
+  bucketPanel->anchoredPosition.x += toward * kFastest * app().time.delta;
 }
 
 void BucketBoard::AnswerHasDropped(Ref<Object> droppedAnswer, Ref<Object> droppedAnswerParent,

@@ -31,14 +31,15 @@ class BucketBoard : public Activity {
     DragMe::objectDropped.Subscribe(this, &BucketBoard::AnswerHasDropped);
   }
   void OnDisable() override { DragMe::objectDropped.Unsubscribe(this); }
+  /// A token held near an end of the band scrolls it, so that one drag reaches any bucket.
+  void Update() override;
 
   /// Builds the board. False when the exercise cannot be played.
   virtual bool PopulateBucketsQuestions();
   /// The picture of this game's buckets; null keeps the template's.
   virtual Sprite ChooseBucketSprite() { return nullptr; }
-  /// A token of the right kind, showing the answer, somewhere on the answer panel.
+  /// A token of the right kind, showing the answer, on the answer panel, large enough to show it.
   virtual Ref<Object> CreateToken(const ExerciseAnswers& answer);
-  Ref<Object> ScatterToken(const Ref<Object>& prefab);
   /// The picture at `path` in the persistent data folder, or null.
   Sprite Picture(const content::Text& path);
 
@@ -53,11 +54,13 @@ class BucketBoard : public Activity {
 
   /// How far below the middle of the screen tokens are scattered, in pixels.
   virtual int BandBelowMiddle() const { return 100; }
-  /// As many as the band holds apart. The others wait on the answer panel, hidden, and come out
-  /// one at a time as tokens leave it, so that the board never grows too crowded to read.
+  /// At most; fewer when they are large, as many as the band holds apart. The others wait on the
+  /// answer panel, hidden, and come out one at a time as tokens leave it, so that the board never
+  /// grows too crowded to read.
   virtual int TokensOnBoard() const { return 30; }
   /// Moves the token to a random point of the band, or the nearest one where it hides no other.
-  void Scatter(const Ref<Object>& token);
+  /// False when there is no such point left, and it had to cover another.
+  bool Scatter(const Ref<Object>& token);
 
   Ref<Object> openedBucket;
 
@@ -68,6 +71,8 @@ class BucketBoard : public Activity {
   /// From the bottom of the band to its top, in pixels.
   std::pair<float, float> Band() const;
 
+  /// Lays the token on the board, or leaves it waiting, hidden, when there is no room for it.
+  bool Deal(const Ref<Object>& token);
   /// Brings out waiting tokens while there is room on the board.
   void DealWaitingTokens();
   /// Reads the pictures of the whole exercise at once, as they decode side by side.
@@ -84,6 +89,10 @@ constexpr float kSmallestBucket = 0.8f;
 /// Lays out `content`, shrinks it to fit the scroll view around it, though not below `smallest`,
 /// and scrolls the view back to its start.
 void ShowFromStart(const Ref<Object>& content, float smallest = 1);
+
+/// How much wider `holder` must be for its label "NameTxt" to show its name whole, wrapped between
+/// words within the label's height, at the label's smallest size.
+float WidthForName(const Ref<Object>& holder);
 
 /// Puts a token or a bucket under `parent` where it is, at the size it has there.
 void PutInto(const Ref<Object>& object, const Ref<Object>& parent);

@@ -31,6 +31,7 @@ void BucketGame::GotoGamePlayCanvas() {
 }
 
 void BucketGame::Update() {
+  BucketBoard::Update();
   if (Clock(app().time.delta) && std::exchange(playing_, false)) StartRoutine(TimeOut());
 }
 
@@ -79,6 +80,7 @@ void BucketGame::CreateResultBucket(const Ref<Object>& bucket) {
   for (const auto& token : bucket->Child("AnswersContainer")->Children()) {
     ListToken(token, token->Child<Label>("IdTxt")->text == id, result);
   }
+  if (copy->Child("NameTxt")->Active()) Widen(result, WidthForName(copy));
 }
 
 void BucketGame::CreateBucketForMissingData() {
@@ -86,6 +88,19 @@ void BucketGame::CreateBucketForMissingData() {
   result->Child<Image>("Bucket")->sprite = missedDataBucketSprite;
   ShowName(result->Child("Bucket"), "You Missed!");
   for (const auto& token : answerPanel->Children()) ListToken(token, false, result);
+  Widen(result, 0);
+}
+
+void BucketGame::Widen(const Ref<Object>& result, float forName) {
+  const Ref<Object> list = result->Child("BucketAnswerScroller/BucketAnswerContainer");
+  float widest = 0;
+  for (const auto& token : list->Children()) widest = std::max(widest, token->Size().x);
+  const Vec2 padding = list->Get<Layout>()->padding;
+  const float more = std::max(forName, widest + 2 * padding.x - list->Size().x);
+  if (more <= 0) return;
+  for (const auto& widened : {result, result->Child("Bucket")}) {
+    widened->SetSize(widened->Size() + Vec2(more, 0));
+  }
 }
 
 void BucketGame::ListToken(const Ref<Object>& token, bool right, const Ref<Object>& result) {
@@ -93,6 +108,13 @@ void BucketGame::ListToken(const Ref<Object>& token, bool right, const Ref<Objec
   token->Get<DragMe>()->SetEnabled(false);
   token->Child<Image>("RightWrongImg")->sprite = right ? rightSignSprite : wrongSignSprite;
   token->Child("RightWrongImg")->SetActive(true);
+  if (const Ref<Object> name = token->Child("NameTxt"); name->Active()) {
+    // Room beside the words for the mark, which would hide their end.
+    constexpr float kMark = 28;
+    token->SetSize(token->Size() + Vec2(kMark, 0));
+    name->sizeDelta.x -= kMark;
+    name->anchoredPosition.x -= kMark / 2;
+  }
   PutInto(token, result->Child("BucketAnswerScroller/BucketAnswerContainer"));
   token->SetAngle(0);
 }

@@ -51,6 +51,8 @@ class BucketGame : public BucketBoard, protected Countdown {
   void CreateResultBucket(const Ref<Object>& bucket);
   void CreateBucketForMissingData();
   void ListToken(const Ref<Object>& token, bool right, const Ref<Object>& result);
+  /// Widens a result bucket by `forName`, or more if its widest token needs it.
+  static void Widen(const Ref<Object>& result, float forName);
 
   bool playing_ = false;  // From the level choice to the first thing that ends the game.
 };

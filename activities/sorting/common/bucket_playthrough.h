@@ -16,7 +16,8 @@ struct BucketPlaythrough : Playthrough {
   /// The bucket, scrolled wholly into sight by a finger on the band.
   Seen Bucket(int index) {
     const auto bucket = app().scene.Find("BucketPanel")->Child(index);
-    const engine::Rect band = One("BucketBand").box;
+    // A hair's breadth over its edge is still in sight.
+    const engine::Rect band = One("BucketBand").box.Inset(Vec2(-0.5f));
     for (int swipes = 0; swipes < 100; ++swipes) {
       for (const Seen& seen : All("BucketPrefab(Clone)")) {
         if (seen.object == bucket && band.Intersect(seen.box) == seen.box) return seen;
@@ -32,6 +33,19 @@ struct BucketPlaythrough : Playthrough {
       driver->Up();
     }
     throw engine::Error("bucket {} cannot be brought into sight", index);
+  }
+
+  /// No token on the answer panel hides more than a sliver of another.
+  void ExpectApart() {
+    constexpr float kSliver = 10;
+    const auto tokens = Tokens("AnswersPanel");
+    for (size_t one = 0; one < tokens.size(); ++one) {
+      for (size_t other = one + 1; other < tokens.size(); ++other) {
+        const engine::Rect overlap = tokens[one].box.Intersect(tokens[other].box);
+        EXPECT_TRUE(overlap.Empty() || std::min(overlap.Size().x, overlap.Size().y) <= kSliver)
+            << tokens[one].path << " covers " << tokens[other].path;
+      }
+    }
   }
 
   /// Drops every token on the board into the bucket of its question, as long as tokens come.

@@ -9,7 +9,7 @@ bool BeginnerBoard::PopulateBucketsQuestions() {
 
 Ref<Object> BeginnerBoard::CreateToken(const ExerciseAnswers& answer) {
   if (indexImgs == imageCategorization.size()) return BucketVariant::CreateToken(answer);
-  const Ref<Object> token = ScatterToken(imageTypeAnswerPrefab);
+  const Ref<Object> token = imageTypeAnswerPrefab->Clone(answerPanel);
   ShowName(token, imageCategorization[indexImgs++]);
   return token;
 }

@@ -151,7 +151,9 @@ TEST_F(Sorting, ACrowdedBoardStaysOnScreen) {
   EXPECT_EQ(One("BucketPrefab(Clone)/NameImg").sprite, "owl");
   Drag(Tokens("AnswersPanel").back().box.Center(), {0, 300});
   Drag(Tokens("AnswersPanel").back().box.Center(), kOpenSky);
-  ASSERT_EQ(Tokens("AnswersPanel").size(), 30u);
+  // As many as lie apart, and the others wait for room.
+  EXPECT_THAT(Tokens("AnswersPanel").size(), AllOf(Ge(20u), Le(30u)));
+  ExpectApart();
   for (const Seen& token : Tokens("AnswersPanel")) {
     EXPECT_EQ(token.box.Intersect(kScreen.Inset(Vec2(-0.1f))), token.box);
     EXPECT_LT(token.box.Center().y, 461);

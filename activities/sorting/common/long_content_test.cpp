@@ -1,0 +1,122 @@
+#include "activities/sorting/common/bucket_playthrough.h"
+
+namespace testing {
+namespace {
+
+/// A teacher's longest words, answers and bucket names, in English and in Urdu, in a few buckets.
+std::vector<Written> LongContent() {
+  std::vector<std::string> answers = kLongWords;
+  answers.insert(answers.end(), kLongAnswers.begin(), kLongAnswers.end());
+  for (const char* own :
+       {"extraordinary", "kindergarten", "caterpillar", "A tiger has stripes on its fur",
+        "teddy bears", "Saturday and Sunday are fun"}) {
+    answers.emplace_back(own);
+  }
+  std::vector<std::string> names = kLongNames;
+  names.insert(names.end(), {"Things that are much bigger than a house", "Multiplication",
+                             "وہ جانور جو گہرے نیلے سمندر میں رہتے ہیں"});
+  std::vector<Written> questions;
+  for (const std::string& name : names) questions.push_back({name, {}});
+  for (size_t answer = 0; answer < answers.size(); ++answer) {
+    questions[answer % questions.size()].answers.push_back(answers[answer]);
+  }
+  return questions;
+}
+
+struct LongWords : BucketPlaythrough, WithParamInterface<std::string> {
+  void Begin(const std::string& scene) {
+    Launch(scene);
+    Wait(2);
+    Tap("PlayBtn");
+    Tap("EasyBtn");
+    Wait(1.1f);
+    if (scene == "sorting-beginner") Tap("StartBtn");
+    Wait(0.6f);
+  }
+};
+
+// Every word, answer and bucket name reads whole, on the board, in each bucket and in the results.
+TEST_P(LongWords, ReadWholeOnTheBoardInTheBucketsAndInTheResults) {
+  const std::string& scene = GetParam();
+  const auto questions = LongContent();
+  Sql(WrittenExercise(SampleId(scene), questions));
+  Begin(scene);
+  CheckReadableScreen("long-board");
+  ExpectApart();
+  for (int bucket = 0; bucket < static_cast<int>(questions.size()); ++bucket) {
+    Bucket(bucket);
+    CheckReadableScreen(fmt::format("long-board-{}", bucket));
+  }
+
+  SortAll();
+  for (int bucket = 0; bucket < static_cast<int>(questions.size()); ++bucket) {
+    Tap(Bucket(bucket));
+    Wait(0.5f);
+    CheckReadableScreen(fmt::format("long-popup-{}", bucket));
+    Tap("CloseBtn");
+  }
+
+  Tap("SubmitBtn");
+  Tap("ConfirmBtn");
+  Wait(0.5f);
+  for (int swipes = 0; swipes < 4; ++swipes) {
+    CheckReadableScreen(fmt::format("long-results-{}", swipes));
+    driver->Down({900, 300});
+    driver->Move({700, 300});
+    driver->Move({500, 300});
+    Wait(0.2f);
+    driver->Up();
+  }
+  EXPECT_EQ(Marks("right"), 19);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LongWords, Values("sorting", "sorting-expert", "sorting-beginner"),
+                         [](const TestParamInfo<std::string>& info) {
+                           std::string name = info.param;
+                           std::ranges::replace(name, '-', '_');
+                           return name;
+                         });
+
+// A token held at the edge of the band scrolls it, so that one drag reaches the last bucket.
+TEST_F(BucketPlaythrough, ATokenHeldAtTheBandsEdgeIsCarriedToTheLastOf30Buckets) {
+  std::vector<Written> questions;
+  for (int bucket = 1; bucket <= 30; ++bucket) {
+    questions.push_back({fmt::format("Bucket {}", bucket), {}});
+  }
+  questions.front().answers = {"token 1"};
+  questions.back().answers = {"token 30"};
+  Sql(WrittenExercise(SampleId("sorting"), questions));
+  Launch("sorting");
+  Tap("PlayBtn");
+  Tap("EasyBtn");
+  Wait(0.6f);
+  const auto& buckets = app().scene.Find("BucketPanel")->Children();
+  const auto inSight = [&](const engine::Ref<engine::Object>& bucket) -> std::optional<Seen> {
+    const engine::Rect band = One("BucketBand").box.Inset(Vec2(-0.5f));
+    for (const Seen& seen : All("BucketPrefab(Clone)")) {
+      if (seen.object == bucket && band.Intersect(seen.box) == seen.box) return seen;
+    }
+    return {};
+  };
+  ASSERT_FALSE(inSight(buckets.back()));
+
+  // Out to the last bucket, and back to the first.
+  const engine::Rect band = One("BucketBand").box;
+  for (const auto& [token, bucket, edge] : {std::tuple("token 30", buckets.back(), 0.98f),
+                                            std::tuple("token 1", buckets.front(), 0.02f)}) {
+    driver->Down(WithText(token).box.Center());
+    driver->Move(band.At({0.5f, 0.5f}));
+    driver->Move(band.At({edge, 0.5f}));
+    WaitUntil([&] { return inSight(bucket).has_value(); }, 20);
+    const Vec2 over = inSight(bucket)->box.Center();
+    driver->Move(over);
+    Wait(0.3f);
+    driver->Move(over + 4.f);
+    driver->Up();
+    EXPECT_EQ(bucket->Child("AnswersContainer")->ChildCount(), 1) << token;
+  }
+  Monkey(300);
+}
+
+}  // namespace
+}  // namespace testing
