@@ -229,6 +229,26 @@ TEST_P(EveryTemplate, SurvivesAChildWhoPressesEverythingInALargeExercise) {
   }
 }
 
+// The same child in a large exercise of a teacher's longest words and sentences, which grow
+// tokens, fish, targets and buttons. Letter tiles spells every answer, so it gets words it has
+// tiles for; word search lists its wrong options and hides only its right ones.
+TEST_P(EveryTemplate, SurvivesAChildWhoPressesEverythingAmongLongWords) {
+  const bool spelt = GetParam() == "letter-tiles";
+  Grow(SampleId(GetParam()), 30, 12);
+  Sql(fmt::format(
+      "UPDATE ExerciseQuestions SET Question = iif(Id % 2, '{}', '{}');"
+      "UPDATE ExerciseAnswers SET Answer = CASE Id % 4 WHEN 0 THEN '{}' WHEN 1 THEN '{}' "
+      "WHEN 2 THEN '{}' ELSE '{}' END WHERE {}",
+      kLongNames[0], kLongNames[2], kLongWords[1], kLongWords[8],
+      spelt ? kLongWords[3] : kLongAnswers[0], spelt ? kLongWords[5] : kLongAnswers[2],
+      spelt ? "1" : "NOT CorrectAnswer"));
+  for (seed = 1; seed <= 2; ++seed) {
+    ReachTheExercise(SampleId(GetParam()));
+    ASSERT_FALSE(Sees("CannotOpen/Card")) << Text("CannotOpen/Card/Reason");
+    Monkey(300);
+  }
+}
+
 // However large a teacher's exercise, it is refused at once with a reason, or played.
 TEST_P(EveryTemplate, RefusesAHugeExerciseWithAReasonForTheTeacher) {
   const std::string id = SampleId(GetParam());
