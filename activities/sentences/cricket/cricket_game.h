@@ -88,7 +88,9 @@ class CricketGame final : public Activity, TimedLevels, SlidingSwitches {
   Sprite wicketImg, brokenWicket;
   AudioClip correctAnswerAudioClip, wrongAnswerAudioClip, nextQuestionAudioClip;
 
-  Exercise exercise;
+  /// An answer is found in the words of its sentence, so one with no words of its own could never
+  /// be, or would be found in every word.
+  Exercise exercise{{.textAnswers = true}};
   std::vector<QuestionWithAnswers> sentences;
   std::vector<LinkedWord> words;
   std::vector<int> saveIndex;  ///< The selected words, in the order they were selected.

@@ -246,9 +246,12 @@ TEST_F(Cricket, PlayAgainAndNextLevelClearTheMarks) {
   }
 }
 
-// Every sentence of the largest exercise can be played; a larger one gets the card.
+// Every sentence of the largest exercise can be played; a larger one gets the card, and so does one
+// with an answer that no word can match.
 TEST_F(Cricket, PlaysEverySentenceOfAnExerciseThatFitsAndRefusesALargerOne) {
-  for (const ExerciseSize& size : SizesAbout(30, 12)) {
+  auto sizes = SizesAbout(30, 12);
+  sizes.push_back(kWordlessAnswer);
+  for (const ExerciseSize& size : sizes) {
     SCOPED_TRACE(size.Name());
     Sql(SizedExercise(SampleId("cricket"), size));
     const auto& [questions, answersOfFirst, plays, spoil, because] = size;

@@ -1,3 +1,7 @@
+#include <fstream>
+
+#include "activities/sentences/sentence-fishing/swimming.h"
+#include "engine/platform/image_codec.h"
 #include "tools/testing/playthrough.h"
 
 namespace testing {
@@ -49,6 +53,49 @@ struct SentenceFishing : Playthrough {
           rightToLeft ? now.Center().x < before.Center().x : now.Center().x > before.Center().x;
       EXPECT_TRUE(sameRow ? onwards : !onwards && now.Center().y > before.Center().y)
           << words[i - 1] << " then " << words[i];
+    }
+  }
+
+  /// Checks that the word of every fish keeps clear of both its ends: of where its body narrows
+  /// to the tail, and of its eye.
+  void ExpectWordsClearOfTheirEnds() {
+    using activities::sentences::ScreenWrappingFennimar;
+    for (const Seen& seen : All("Fish(Clone)/TextContainer/Word")) {
+      const auto word = seen.object->Get<engine::Label>();
+      const auto fish = seen.object->Parent()->Parent();
+      const bool right = fish->Get<ScreenWrappingFennimar>()->direction ==
+                         ScreenWrappingFennimar::Direction::right;
+      const float ink = word->NeededSize().x * word->ShownFontSize() / word->fontSize;
+      const float middle = seen.object->LocalPosition().x * (right ? 1 : -1);
+      const float length = fish->Size().x, height = fish->Size().y;
+      EXPECT_GE(middle - ink / 2 + length / 2, 0.35f * height)
+          << seen.text.value() << " at its tail";
+      EXPECT_GE(length / 2 - middle - ink / 2, 0.5f * height) << seen.text.value() << " at its eye";
+    }
+  }
+
+  /// Checks that no water shows between the tail of a fish in full view and its body.
+  void ExpectTailsJoined() {
+    driver->Shot(folder / "sea.png");
+    std::ifstream file(folder / "sea.png", std::ios::binary);
+    const engine::Pixels sea = engine::DecodeImage(std::string(std::istreambuf_iterator(file), {}));
+    const auto water = [&](Vec2 at) {
+      const uint32_t pixel = sea.data[int(at.y) * sea.width + int(at.x)];
+      return int(pixel & 0xff) > int(pixel >> 16 & 0xff) + 60;  // Bluer than any fish.
+    };
+    const auto bodies = All("Fish(Clone)/FishImg");
+    for (const Seen& tail : All("Fish(Clone)/FishImg/Tail")) {
+      const Seen& body = *std::ranges::find(bodies, tail.object->Parent(),
+                                            [](const Seen& seen) { return seen.object; });
+      const bool inView =
+          engine::kScreen.Contains(body.box.min) && engine::kScreen.Contains(body.box.max) &&
+          engine::kScreen.Contains(tail.box.min) && engine::kScreen.Contains(tail.box.max);
+      if (!inView) continue;
+      const Vec2 from = tail.box.Center(), along = glm::normalize(body.box.Center() - from);
+      constexpr float kIntoTheBody = 24;  // Short of its word.
+      float step = 0;
+      while (step < kIntoTheBody && !water(from + step * along)) ++step;
+      EXPECT_EQ(step, kIntoTheBody) << "water behind the fish at " << from.x << ", " << from.y;
     }
   }
 
@@ -196,6 +243,7 @@ TEST_F(SentenceFishing, TheStripReadsEachSentenceInItsOwnDirection) {
     Wait(0.2f);
     CheckReadableScreen(rightToLeft ? "urdu-strip" : "english-strip");
     ExpectReadInOrder(words, rightToLeft);
+    ExpectWordsClearOfTheirEnds();
     Tap("SubmitBtn");
     Wait(2.6f);
     EXPECT_EQ(Heard("right"), 1);
@@ -208,6 +256,7 @@ TEST_F(SentenceFishing, TheStripReadsEachSentenceInItsOwnDirection) {
     Wait(6);  // For the words to be laid out in order.
     CheckReadableScreen(rightToLeft ? "urdu-solved" : "english-solved");
     ExpectReadInOrder(words, rightToLeft);
+    ExpectWordsClearOfTheirEnds();
   }
 }
 
@@ -226,6 +275,8 @@ TEST_F(SentenceFishing, LongWordsAndAnswersReadWholeOnTheFishAndTheStrip) {
     Begin("Easy");
     Wait(20);
     CheckReadableScreen(fmt::format("long-{}", words.size()));
+    ExpectWordsClearOfTheirEnds();
+    ExpectTailsJoined();
     // Fish of one lane keep apart, and fish of lanes side by side only brush fins.
     const auto fish = All("Fish(Clone)/FishImg"), texts = All("Fish(Clone)/TextContainer/Word");
     for (const bool bodies : {true, false}) {
@@ -244,6 +295,7 @@ TEST_F(SentenceFishing, LongWordsAndAnswersReadWholeOnTheFishAndTheStrip) {
     Wait(0.3f);
     CheckReadableScreen(fmt::format("long-{}-caught", words.size()));
     EXPECT_EQ(Strip(), words);
+    ExpectWordsClearOfTheirEnds();
     Tap("SubmitBtn");
     Wait(1);
     EXPECT_EQ(Heard("right"), 1);
