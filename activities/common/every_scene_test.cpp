@@ -231,14 +231,15 @@ TEST_P(EveryTemplate, SurvivesAChildWhoPressesEverythingInALargeExercise) {
 
 // The same child in a large exercise of a teacher's longest words and sentences, which grow
 // tokens, fish, targets and buttons. Letter tiles spells every answer, so it gets words it has
-// tiles for; word search lists its wrong options and hides only its right ones.
+// tiles for; word search lists its wrong options and hides only its right ones. The words go where
+// an answer has words, so that a flash card's picture stays the whole of its face.
 TEST_P(EveryTemplate, SurvivesAChildWhoPressesEverythingAmongLongWords) {
   const bool spelt = GetParam() == "letter-tiles";
   Grow(SampleId(GetParam()), 30, 12);
   Sql(fmt::format(
       "UPDATE ExerciseQuestions SET Question = iif(Id % 2, '{}', '{}');"
       "UPDATE ExerciseAnswers SET Answer = CASE Id % 4 WHEN 0 THEN '{}' WHEN 1 THEN '{}' "
-      "WHEN 2 THEN '{}' ELSE '{}' END WHERE {}",
+      "WHEN 2 THEN '{}' ELSE '{}' END WHERE {} AND coalesce(Answer, '') <> ''",
       kLongNames[0], kLongNames[2], kLongWords[1], kLongWords[8],
       spelt ? kLongWords[3] : kLongAnswers[0], spelt ? kLongWords[5] : kLongAnswers[2],
       spelt ? "1" : "NOT CorrectAnswer"));

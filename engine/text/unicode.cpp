@@ -36,6 +36,14 @@ std::string ToUpper(std::string_view text) {
   return Take(g_utf8_strup(ValidUtf8(text).c_str(), -1));
 }
 
+bool Blank(std::string_view text) {
+  const std::string valid = ValidUtf8(text);
+  for (const char* at = valid.c_str(); *at; at = g_utf8_next_char(at)) {
+    if (g_unichar_isgraph(g_utf8_get_char(at))) return false;
+  }
+  return true;
+}
+
 bool RightToLeft(std::string_view text) {
   const std::string valid = ValidUtf8(text);
   for (const char* at = valid.c_str(); *at; at = g_utf8_next_char(at)) {

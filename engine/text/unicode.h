@@ -14,6 +14,9 @@ std::vector<std::string> SplitLetters(std::string_view text);
 
 std::string ToUpper(std::string_view text);
 
+/// Whether `text` shows nothing: it holds only spaces, of any width, and marks that are not drawn.
+bool Blank(std::string_view text);
+
 /// Whether `text` reads from right to left, as a paragraph does under Unicode's bidirectional
 /// rules: by its first letter that has a direction. One with no such letter reads left to right.
 bool RightToLeft(std::string_view text);

@@ -190,5 +190,12 @@ TEST(Unicode, ALetterIsACharacterWithItsAccents) {
   EXPECT_THAT(SplitLetters(ToUpper("cafe\u0301")), ElementsAre("C", "A", "F", "É"));
 }
 
+TEST(Unicode, OnlySpacesAndUndrawnMarksAreBlank) {
+  for (const char* blank : {"", " ", "\t\n", "\u00a0", "\u3000", "\u200b\ufeff"})
+    EXPECT_TRUE(Blank(blank)) << blank;
+  for (const char* shown : {"a", " . ", "\u0301", "ہ", "ہوائی جہاز"})
+    EXPECT_FALSE(Blank(shown)) << shown;
+}
+
 }  // namespace
 }  // namespace testing

@@ -1,5 +1,6 @@
 #include "activities/sorting/flash-cards/flash_deck.h"
 #include "activities/common/flourish.h"
+#include "engine/text/unicode.h"
 
 namespace activities {
 namespace {
@@ -10,6 +11,18 @@ constexpr int kFront = 0, kBack = 1;
 struct Pictured {
   bool front, back;
 };
+
+/// What a face of the card is filled from.
+struct Side {
+  const char* name;
+  content::Text ExerciseAnswers::*words;
+  content::Text ExerciseAnswers::*picture;
+  bool Pictured::*pictured;
+};
+constexpr Side kSides[] = {
+    {"front", &ExerciseAnswers::Answer, &ExerciseAnswers::ImagePath, &Pictured::front},
+    {"back", &ExerciseAnswers::MatchingAnswer, &ExerciseAnswers::MatchingImagePath,
+     &Pictured::back}};
 
 /// The first layout that leaves nothing of the row unshown, if there is one.
 std::optional<Pictured> LayoutOf(const ExerciseAnswers& row) {
@@ -34,6 +47,65 @@ void FillFace(const Ref<Object>& face, bool pictured, const content::Text& text,
   }
 }
 
+/// Whether the rows, each laid over the one before, leave something on this side of the card: a
+/// picture once shown stays, and words take the place of earlier words.
+bool Shows(const std::vector<ExerciseAnswers>& rows, const Side& side) {
+  bool words = false, picture = false;
+  for (const ExerciseAnswers& row : rows) {
+    const auto pictured = LayoutOf(row);
+    if (!pictured) continue;
+    if ((*pictured).*side.pictured) {
+      picture = true;
+    } else {
+      words = !Blank((row.*side.words).value_or(""));
+    }
+  }
+  return words || picture;
+}
+
+/// Objects to a card with a side that would show nothing, and tells the teacher what that side
+/// needs. A question is named by its card's number too, as many have no text.
+Exercise::Objection NeedsSomethingOnEverySide() {
+  // Every question comes here, in order, until one is refused.
+  return [cards = 0](const QuestionWithAnswers& question) mutable -> std::string {
+    const int card = ++cards;
+    const std::string named =
+        HasText(question.Question)
+            ? fmt::format("The question \"{}\" (card {})", Shortened(*question.Question, 40), card)
+            : fmt::format("The question of card {}", card);
+    if (question.answers.empty()) {
+      throw Unplayable(
+          fmt::format("question {} has no answer, so its card would be blank", question.Id),
+          fmt::format("{} has no answer, so its card would be blank: please give it one, with "
+                      "words or a picture for each side.",
+                      named));
+    }
+    for (const Side& side : kSides) {
+      if (Shows(question.answers, side)) continue;
+      // An answer that fills neither side has both words and a picture for one of them.
+      const auto both = std::ranges::find_if(
+          question.answers, [](const ExerciseAnswers& row) { return !LayoutOf(row); });
+      if (both != question.answers.end()) {
+        const char* crowded =
+            kSides[HasText(both->Answer) && HasText(both->ImagePath) ? kFront : kBack].name;
+        throw Unplayable(
+            fmt::format("answer {} of question {} has both words and a picture for the card's {}, "
+                        "and fills neither side",
+                        both->Id, question.Id, crowded),
+            fmt::format("{} has an answer with both words and a picture for the card's {}, which "
+                        "shows only one: please leave one out.",
+                        named, crowded));
+      }
+      throw Unplayable(
+          fmt::format("question {} would leave the card's {} blank", question.Id, side.name),
+          fmt::format("{} has an answer with neither words nor a picture for the card's {}: "
+                      "please give it one or the other.",
+                      named, side.name));
+    }
+    return "";
+  };
+}
+
 void ShowFace(const Ref<Object>& card, int face) {
   card->Child(kFront)->SetActive(face == kFront);
   card->Child(kBack)->SetActive(face == kBack);
@@ -56,7 +128,7 @@ void FlashDeck::LateUpdate() {
 }
 
 bool FlashDeck::PopulateCards() {
-  const auto questions = exercise_.Load(app());
+  const auto questions = exercise_.Load(app(), NeedsSomethingOnEverySide());
   if (questions.empty()) return false;
   for (int i = 0; i < std::ssize(questions); ++i) {
     const Ref<Object> card = cardPrefab->Clone(cardsContainer);
@@ -82,8 +154,10 @@ void FlashDeck::PopulateAnswers(const QuestionWithAnswers& question, const Ref<O
   for (const ExerciseAnswers& row : question.answers) {
     const auto pictured = LayoutOf(row);
     if (!pictured) continue;
-    FillFace(card->Child(kFront), pictured->front, row.Answer, row.ImagePath);
-    FillFace(card->Child(kBack), pictured->back, row.MatchingAnswer, row.MatchingImagePath);
+    for (const int face : {kFront, kBack}) {
+      const Side& side = kSides[face];
+      FillFace(card->Child(face), (*pictured).*side.pictured, row.*side.words, row.*side.picture);
+    }
   }
 }
 

@@ -91,7 +91,8 @@ class Zellik final : public ZellikScreens {
   }
 
   void PopulateQuestion() {
-    const auto questions = exercise_.Load(app(), RefuseWordsLongerThan(TilesOfTheSecondRound()));
+    const auto questions =
+        exercise_.Load(app(), RefuseWordsThatNoTilesSpell(TilesOfTheSecondRound()));
     for (const auto& question : questions) {
       for (const ExerciseAnswers& answer : question.answers) {
         dbQuestions.push_back(ToUpper(*answer.Answer));
@@ -104,18 +105,29 @@ class Zellik final : public ZellikScreens {
 
   int TilesOfTheSecondRound() const { return alphabetsContainerfixed->ChildCount(); }
 
-  /// A word needs a tile for each of its letters, and the teacher is told of one that is too long.
-  static Exercise::Objection RefuseWordsLongerThan(int tiles) {
+  /// A word needs a tile for each of its letters, and the teacher is told of one that is too long,
+  /// or that holds a space, which would be a blank tile.
+  static Exercise::Objection RefuseWordsThatNoTilesSpell(int tiles) {
     return [tiles](const QuestionWithAnswers& question) -> std::string {
       for (const ExerciseAnswers& answer : question.answers) {
-        if (std::ssize(SplitLetters(ToUpper(*answer.Answer))) <= tiles) continue;
+        const Letters letters = SplitLetters(ToUpper(*answer.Answer));
+        const std::string named =
+            fmt::format("The answer \"{}\" to the question \"{}\"", Shortened(*answer.Answer, 20),
+                        Shortened(question.Question.value_or(""), 40));
+        if (std::ranges::any_of(letters, Blank)) {
+          throw Unplayable(
+              fmt::format("answer {} has a space, which no tile can show", answer.Id),
+              fmt::format("{} has a space. This activity plays one word at a time: please write "
+                          "a single word.",
+                          named));
+        }
+        if (std::ssize(letters) <= tiles) continue;
         throw Unplayable(
             fmt::format("answer {} has more than {} letters, and there is a tile for each letter",
                         answer.Id, tiles),
-            fmt::format("The answer \"{}\" to the question \"{}\" has more than {} letters. "
-                        "This activity plays words of up to {}: please shorten it.",
-                        Shortened(*answer.Answer, 20),
-                        Shortened(question.Question.value_or(""), 40), tiles, tiles));
+            fmt::format("{} has more than {} letters. This activity plays words of up to {}: "
+                        "please shorten it.",
+                        named, tiles, tiles));
       }
       return "";
     };
