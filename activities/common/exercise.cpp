@@ -94,7 +94,7 @@ std::vector<ExerciseAnswers> Exercise::ReadAnswers(const ExerciseQuestions& ques
   }
   if (!limits_.textAnswers) return answers;
   for (const ExerciseAnswers& answer : answers) {
-    if (!Trim(answer.Answer.value_or("")).empty()) continue;
+    if (!Blank(answer.Answer.value_or(""))) continue;
     throw Unplayable(fmt::format("answer {} of question {} has no words, and this activity shows "
                                  "its answers as words",
                                  answer.Id, question.Id),

@@ -165,15 +165,7 @@ TEST_F(LetterTiles, PlaysEveryWordOfAnExerciseItCanHoldAndRefusesALargerOne) {
       {30, 0, false, "UPDATE ExerciseAnswers SET Answer = 'extraordinary' WHERE Answer = 'moon'",
        "\"extraordinary\" to the question \"The sky\" has more than 12 letters"},
       {2, 0, false, "UPDATE ExerciseAnswers SET Answer = NULL WHERE Answer = 'book'",
-       "\"School\" has no words"},
-      // A space would be a blank tile, in whichever script and of whichever width.
-      {2, 0, false, "UPDATE ExerciseAnswers SET Answer = 'ice cream' WHERE Answer = 'book'",
-       "\"ice cream\" to the question \"School\" has a space"},
-      {2, 0, false,
-       "UPDATE ExerciseAnswers SET Answer = 'ice' || char(160) || 'cream' WHERE Answer = 'book'",
-       "to the question \"School\" has a space"},
-      {2, 0, false, "UPDATE ExerciseAnswers SET Answer = 'ہوائی جہاز' WHERE Answer = 'book'",
-       "\"ہوائی جہاز\" to the question \"School\" has a space"}};
+       "\"School\" has no words"}};
   for (const auto& size : sizes) {
     SCOPED_TRACE(size.Name());
     Grow("8", size.questions, size.answers);

@@ -91,8 +91,7 @@ class Zellik final : public ZellikScreens {
   }
 
   void PopulateQuestion() {
-    const auto questions =
-        exercise_.Load(app(), RefuseWordsThatNoTilesSpell(TilesOfTheSecondRound()));
+    const auto questions = exercise_.Load(app(), RefuseWordsLongerThan(TilesOfTheSecondRound()));
     for (const auto& question : questions) {
       for (const ExerciseAnswers& answer : question.answers) {
         dbQuestions.push_back(ToUpper(*answer.Answer));
@@ -105,29 +104,19 @@ class Zellik final : public ZellikScreens {
 
   int TilesOfTheSecondRound() const { return alphabetsContainerfixed->ChildCount(); }
 
-  /// A word needs a tile for each of its letters, and the teacher is told of one that is too long,
-  /// or that holds a space, which would be a blank tile.
-  static Exercise::Objection RefuseWordsThatNoTilesSpell(int tiles) {
+  /// A word needs a tile for each of its letters, a space included, and the teacher is told of one
+  /// that is too long.
+  static Exercise::Objection RefuseWordsLongerThan(int tiles) {
     return [tiles](const QuestionWithAnswers& question) -> std::string {
       for (const ExerciseAnswers& answer : question.answers) {
-        const Letters letters = SplitLetters(ToUpper(*answer.Answer));
-        const std::string named =
-            fmt::format("The answer \"{}\" to the question \"{}\"", Shortened(*answer.Answer, 20),
-                        Shortened(question.Question.value_or(""), 40));
-        if (std::ranges::any_of(letters, Blank)) {
-          throw Unplayable(
-              fmt::format("answer {} has a space, which no tile can show", answer.Id),
-              fmt::format("{} has a space. This activity plays one word at a time: please write "
-                          "a single word.",
-                          named));
-        }
-        if (std::ssize(letters) <= tiles) continue;
+        if (std::ssize(SplitLetters(ToUpper(*answer.Answer))) <= tiles) continue;
         throw Unplayable(
             fmt::format("answer {} has more than {} letters, and there is a tile for each letter",
                         answer.Id, tiles),
-            fmt::format("{} has more than {} letters. This activity plays words of up to {}: "
-                        "please shorten it.",
-                        named, tiles, tiles));
+            fmt::format("The answer \"{}\" to the question \"{}\" has more than {} letters. "
+                        "This activity plays words of up to {}: please shorten it.",
+                        Shortened(*answer.Answer, 20),
+                        Shortened(question.Question.value_or(""), 40), tiles, tiles));
       }
       return "";
     };
