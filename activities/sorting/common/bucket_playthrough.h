@@ -8,6 +8,17 @@ namespace testing {
 
 /// What the tests of the three sorting games share.
 struct BucketPlaythrough : Playthrough {
+  /// Launches and plays the easy level, up to the board or the content card.
+  void Begin(const std::string& scene) {
+    Launch(scene);
+    Wait(2);
+    Tap("PlayBtn");
+    Tap("EasyBtn");
+    Wait(1.1f);
+    if (scene == "sorting-beginner" && !Sees("CannotOpen/Card")) Tap("StartBtn");
+    Wait(0.6f);
+  }
+
   std::vector<Seen> Tokens(const std::string& place) {
     auto tokens = All(place + "/TextToken(Clone)");
     std::ranges::copy(All(place + "/PictureToken(Clone)"), std::back_inserter(tokens));

@@ -31,16 +31,6 @@ struct BucketSizes : BucketPlaythrough, WithParamInterface<Size> {
         " FROM ExerciseQuestions q, n WHERE q.ExerciseId = {0}",
         id, size.questions, size.answers));
   }
-
-  void Begin(const std::string& scene) {
-    Launch(scene);
-    Wait(2);
-    Tap("PlayBtn");
-    Tap("EasyBtn");
-    Wait(1.1f);
-    if (scene == "sorting-beginner" && !Sees("CannotOpen/Card")) Tap("StartBtn");
-    Wait(0.6f);
-  }
 };
 
 // Every question becomes a bucket that the finger can reach and fill, or the teacher is told why

@@ -23,17 +23,7 @@ std::vector<Written> LongContent() {
   return questions;
 }
 
-struct LongWords : BucketPlaythrough, WithParamInterface<std::string> {
-  void Begin(const std::string& scene) {
-    Launch(scene);
-    Wait(2);
-    Tap("PlayBtn");
-    Tap("EasyBtn");
-    Wait(1.1f);
-    if (scene == "sorting-beginner") Tap("StartBtn");
-    Wait(0.6f);
-  }
-};
+struct LongWords : BucketPlaythrough, WithParamInterface<std::string> {};
 
 // Every word, answer and bucket name reads whole, on the board, in each bucket and in the results.
 TEST_P(LongWords, ReadWholeOnTheBoardInTheBucketsAndInTheResults) {
