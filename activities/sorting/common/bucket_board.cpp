@@ -1,6 +1,7 @@
 #include "activities/sorting/common/bucket_board.h"
 
 #include "activities/sorting/common/free_spot.h"
+#include "engine/text/unicode.h"
 
 namespace activities {
 namespace {
@@ -64,8 +65,34 @@ void BucketBoard::Validate() const {
   Require(topPaddingInPercent >= 0 && topPaddingInPercent <= 100, "the padding is a percentage");
 }
 
+Exercise::Objection BucketBoard::RefuseBlanks() const {
+  // Counted across the questions, as the board's own pictures are.
+  return [questions = 0, answers = size_t{0},
+          own = OwnPictures()](const QuestionWithAnswers& question) mutable -> std::string {
+    const auto blank = [](const content::Text& words, const content::Text& picture) {
+      return Blank(words.value_or("")) && !HasText(picture);
+    };
+    ++questions;
+    if (blank(question.Question, question.ImagePath)) {
+      throw Unplayable(fmt::format("question {} has neither words nor a picture", question.Id),
+                       fmt::format("Question {} has neither words nor a picture, so its bucket "
+                                   "would have no name: please give it one or the other.",
+                                   questions));
+    }
+    for (const ExerciseAnswers& answer : question.answers) {
+      if (answers++ < own || !blank(answer.Answer, answer.ImagePath)) continue;
+      throw Unplayable(
+          fmt::format("answer {} has neither words nor a picture", answer.Id),
+          fmt::format("An answer to the question \"{}\" has neither words nor a picture, so its "
+                      "token would be blank: please give it one or the other.",
+                      Shortened(question.Question.value_or(""), 40)));
+    }
+    return "";
+  };
+}
+
 bool BucketBoard::PopulateBucketsQuestions() {
-  const auto questions = exercise_.Load(app());
+  const auto questions = exercise_.Load(app(), RefuseBlanks());
   if (questions.empty()) return false;
   size_t tokens = 0;
   for (const auto& question : questions) tokens += question.answers.size();

@@ -36,6 +36,9 @@ class BucketBoard : public Activity {
 
   /// Builds the board. False when the exercise cannot be played.
   virtual bool PopulateBucketsQuestions();
+  /// How many of the exercise's first answers the board shows as pictures of its own, whatever
+  /// they are.
+  virtual size_t OwnPictures() const { return 0; }
   /// The picture of this game's buckets; null keeps the template's.
   virtual Sprite ChooseBucketSprite() { return nullptr; }
   /// A token of the right kind, showing the answer, on the answer panel, large enough to show it.
@@ -71,6 +74,8 @@ class BucketBoard : public Activity {
   /// From the bottom of the band to its top, in pixels.
   std::pair<float, float> Band() const;
 
+  /// Refuses a bucket or a token that would show neither words nor a picture.
+  Exercise::Objection RefuseBlanks() const;
   /// Lays the token on the board, or leaves it waiting, hidden, when there is no room for it.
   bool Deal(const Ref<Object>& token);
   /// Brings out waiting tokens while there is room on the board.

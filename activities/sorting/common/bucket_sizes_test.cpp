@@ -1,4 +1,5 @@
 #include "activities/sorting/common/bucket_playthrough.h"
+#include "engine/storage/files.h"
 
 namespace testing {
 namespace {
@@ -69,6 +70,52 @@ INSTANTIATE_TEST_SUITE_P(
            Size{"sorting-expert", 40, 3, true}, Size{"sorting-expert", 2, 61, false},
            Size{"sorting-beginner", 40, 3, true}, Size{"sorting-beginner", 41, 2, false}),
     NameOf);
+
+// A bucket or a token that would show neither words nor a picture is refused at once, unless it is
+// one that beginner sorting shows as a picture of its own.
+TEST_F(BucketPlaythrough, RefusesABucketOrATokenThatWouldBeBlank) {
+  const struct {
+    std::string scene, spoil;
+    bool plays;
+    std::string because;
+  } cases[] = {
+      {"sorting", "UPDATE ExerciseAnswers SET Answer = ' ' WHERE Answer = 'mango'", false,
+       "An answer to the question \"Fruit\" has neither words nor a picture"},
+      {"sorting", "UPDATE ExerciseQuestions SET Question = NULL WHERE Question = 'Animals'", false,
+       "Question 2 has neither words nor a picture"},
+      {"sorting-expert",
+       "UPDATE ExerciseAnswers SET Answer = NULL, ImagePath = '' WHERE Id = (SELECT max(a.Id) "
+       "FROM ExerciseAnswers a JOIN ExerciseQuestions q ON q.Id = ExerciseQuestionId WHERE "
+       "ExerciseId = 2)",
+       false, "has neither words nor a picture"},
+      {"sorting-beginner", "UPDATE ExerciseQuestions SET Question = '' WHERE Question = 'Fruit'",
+       false, "Question 1 has neither words nor a picture"},
+      // The first answers show the board's own pictures.
+      {"sorting-beginner",
+       "UPDATE ExerciseAnswers SET Answer = NULL, ImagePath = NULL WHERE Id = (SELECT min(a.Id) "
+       "FROM ExerciseAnswers a JOIN ExerciseQuestions q ON q.Id = ExerciseQuestionId WHERE "
+       "ExerciseId = 3)",
+       true, ""},
+      // A picture alone is enough.
+      {"sorting",
+       "UPDATE ExerciseQuestions SET Question = NULL, ImagePath = '/pictures/owl.png' "
+       "WHERE Question = 'Animals'",
+       true, ""}};
+  const std::string original = engine::ReadFile(databaseFile).value();
+  for (const auto& [scene, spoil, plays, because] : cases) {
+    SCOPED_TRACE(scene + ": " + spoil);
+    ASSERT_TRUE(engine::ReplaceFile(databaseFile, original));
+    Sql(spoil);
+    Begin(scene);
+    ASSERT_EQ(Sees("CannotOpen/Card"), !plays);
+    if (plays) {
+      ExpectReadable("board");
+      continue;
+    }
+    EXPECT_THAT(Text("CannotOpen/Card/Reason"), HasSubstr(because));
+    CheckReadableScreen("blank-card");
+  }
+}
 
 }  // namespace
 }  // namespace testing

@@ -18,6 +18,7 @@ class BeginnerBoard : public BucketVariant {
  private:
   bool PopulateBucketsQuestions() override;
   Ref<Object> CreateToken(const ExerciseAnswers& answer) override;
+  size_t OwnPictures() const override { return imageCategorization.size(); }
   int BandBelowMiddle() const override { return 50; }
   int TokensOnBoard() const override { return 24; }
 
