@@ -57,7 +57,16 @@ std::vector<QuestionWithAnswers> Exercise::Read(App& app, const Objection& objec
 
   std::vector<QuestionWithAnswers> playable;
   size_t answersInAll = 0;
-  for (const auto& record : records) {
+  for (size_t place = 1; const auto& record : records) {
+    if (limits_.textQuestions && Blank(record.Question.value_or(""))) {
+      throw Unplayable(fmt::format("question {} has no words, and this activity shows its "
+                                   "questions as words",
+                                   record.Id),
+                       fmt::format("Question {} has no words. This activity shows its questions "
+                                   "as words: please write one.",
+                                   place));
+    }
+    ++place;
     QuestionWithAnswers question{record, ReadAnswers(record)};
     answersInAll += question.answers.size();
     if (answersInAll > limits_.answersInAll) {

@@ -30,6 +30,8 @@ struct ExerciseLimits {
   bool onlyFirstAnswers = false;
   /// The answers are shown as words, so an answer with none is refused.
   bool textAnswers = false;
+  /// The questions are shown as words, so a question with none is refused.
+  bool textQuestions = false;
 };
 
 /// The exercise that the host asked for, as a member of a template's manager. Its scene must hold

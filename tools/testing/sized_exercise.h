@@ -66,6 +66,19 @@ inline const ExerciseSize kWordlessAnswer{
     "UPDATE ExerciseAnswers SET Answer = ' ', ImagePath = '/a.png' WHERE Answer = 'a2'",
     "has no words"};
 
+/// A row for a template that shows its questions as words: the second question of exercise `id`
+/// has a picture, or none with `picture` empty, and no words.
+inline ExerciseSize WordlessQuestion(const std::string& id, int questions, int answers, bool plays,
+                                     const std::string& because,
+                                     const std::string& picture = "/pictures/owl.png") {
+  return {questions, answers, plays,
+          fmt::format("UPDATE ExerciseQuestions SET Question = ' ', ImagePath = {} WHERE Id = "
+                      "(SELECT Id FROM ExerciseQuestions WHERE ExerciseId = {} AND Active = 1 "
+                      "ORDER BY Id LIMIT 1 OFFSET 1)",
+                      picture.empty() ? "NULL" : "'" + picture + "'", id),
+          because};
+}
+
 /// As long as teachers write them: the longest word, answer and bucket name that every template
 /// shows whole, and others nearly as long, in English and in Urdu.
 inline const std::vector<std::string> kLongWords{

@@ -301,6 +301,10 @@ TEST_F(Racing, TheRunwayAsksEveryQuestionOfAnExerciseThatFitsAndRefusesALargerOn
                    "UPDATE ExerciseAnswers SET Answer = ' ', ImagePath = '/pictures/egg.png' "
                    "WHERE Answer = 'a2'",
                    "\"Question 1: a1 a2\""});
+  // A question is shown as its picture, or else as its words.
+  const std::string id = SampleId("runway-race");
+  sizes.push_back(WordlessQuestion(id, 3, 1, true, ""));
+  sizes.push_back(WordlessQuestion(id, 3, 1, false, "Question 2 has neither", ""));
   for (const ExerciseSize& size : sizes) {
     SCOPED_TRACE(size.Name());
     Sql(SizedExercise(SampleId("runway-race"), size));

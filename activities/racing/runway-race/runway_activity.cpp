@@ -1,5 +1,6 @@
 #include "activities/common/exercise.h"
 #include "activities/racing/common/race.h"
+#include "engine/text/unicode.h"
 
 namespace activities {
 namespace {
@@ -39,7 +40,8 @@ class RunwayActivity final : public Race {
   void CloseQuestions() override;
   void ListAnswers() override;
 
-  static std::string Objection(const QuestionWithAnswers& question);
+  /// Skips a question with no answers, and refuses one that would show neither words nor a picture.
+  static Exercise::Objection Objection();
   void PopulateQuestion(const QuestionWithAnswers& question, const Sprite& picture);
   static void PopulateAnswers(const std::vector<ExerciseAnswers>& answers, Object& answerPanel);
   void JumpToNextQuestion();
@@ -54,7 +56,7 @@ class RunwayActivity final : public Race {
 
 void RunwayActivity::Start() {
   Race::Start();
-  const auto questions = exercise.Load(app(), Objection);
+  const auto questions = exercise.Load(app(), Objection());
   // Side by side, as a hundred photographs one by one would keep the child waiting.
   std::vector<content::Text> paths;
   for (const auto& question : questions) paths.push_back(question.ImagePath);
@@ -63,8 +65,17 @@ void RunwayActivity::Start() {
   noOfQuestions = bottomBorder->ChildCount();
 }
 
-std::string RunwayActivity::Objection(const QuestionWithAnswers& question) {
-  return question.answers.empty() ? "it has no answers" : "";
+Exercise::Objection RunwayActivity::Objection() {
+  return [place = 0](const QuestionWithAnswers& question) mutable -> std::string {
+    ++place;
+    if (Blank(question.Question.value_or("")) && !HasText(question.ImagePath)) {
+      throw Unplayable(fmt::format("question {} has neither words nor a picture", question.Id),
+                       fmt::format("Question {} has neither words nor a picture: please give it "
+                                   "one or the other.",
+                                   place));
+    }
+    return question.answers.empty() ? "it has no answers" : "";
+  };
 }
 
 void RunwayActivity::PopulateQuestion(const QuestionWithAnswers& question, const Sprite& picture) {

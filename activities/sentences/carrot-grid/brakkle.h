@@ -55,7 +55,7 @@ class Brakkle final : public Activity, SlidingSwitches {
   Ref<Object> Carrot(int index) const { return gamePlay->object->Child("Carrots")->Child(index); }
 
   static constexpr int kTiles = 16;  ///< Of a grid, and so the most answers of a question.
-  Exercise exercise{{.answers = kTiles, .textAnswers = true}};
+  Exercise exercise{{.answers = kTiles, .textAnswers = true, .textQuestions = true}};
   Ref<Object> gridPrefab, dataContainer, overlay, particleEffec, leftArrow, rightArrow;
   Color greenColor, redColor;
   Sprite rightSignSprite, wrongSignSprite;

@@ -111,6 +111,8 @@ TEST_F(CarrotGrid, LongWordsAndAnswersReadWholeOnTheTiles) {
 TEST_F(CarrotGrid, PlaysEveryGridOfAnExerciseThatFitsAndRefusesALargerOne) {
   auto sizes = SizesAbout(30, 16);
   sizes.push_back(kWordlessAnswer);
+  sizes.push_back(
+      WordlessQuestion(SampleId("carrot-grid"), 2, 1, false, "Question 2 has no words"));
   for (const ExerciseSize& size : sizes) {
     SCOPED_TRACE(size.Name());
     Sql(SizedExercise(SampleId("carrot-grid"), size));

@@ -90,7 +90,7 @@ class CricketGame final : public Activity, TimedLevels, SlidingSwitches {
 
   /// An answer is found in the words of its sentence, so one with no words of its own could never
   /// be, or would be found in every word.
-  Exercise exercise{{.textAnswers = true}};
+  Exercise exercise{{.textAnswers = true, .textQuestions = true}};
   std::vector<QuestionWithAnswers> sentences;
   std::vector<LinkedWord> words;
   std::vector<int> saveIndex;  ///< The selected words, in the order they were selected.

@@ -251,6 +251,7 @@ TEST_F(Cricket, PlayAgainAndNextLevelClearTheMarks) {
 TEST_F(Cricket, PlaysEverySentenceOfAnExerciseThatFitsAndRefusesALargerOne) {
   auto sizes = SizesAbout(30, 12);
   sizes.push_back(kWordlessAnswer);
+  sizes.push_back(WordlessQuestion(SampleId("cricket"), 2, 1, false, "Question 2 has no words"));
   for (const ExerciseSize& size : sizes) {
     SCOPED_TRACE(size.Name());
     Sql(SizedExercise(SampleId("cricket"), size));

@@ -205,8 +205,11 @@ class PickAndChooseManagerScript final : public Activity, private SoundSwitches 
   void MusicButtonImageOnOff() { MusicOnOffSwitching(); }
 
   // Only a question's first two answers are ever shown, as words; the questions come one at a time.
-  Exercise exercise_{
-      {.questions = 100, .answers = kSides.size(), .onlyFirstAnswers = true, .textAnswers = true}};
+  Exercise exercise_{{.questions = 100,
+                      .answers = kSides.size(),
+                      .onlyFirstAnswers = true,
+                      .textAnswers = true,
+                      .textQuestions = true}};
   Ref<Object> resultContainer;
   int noOfQuesiotn = 0, currentQuestionNo = 0;
 };

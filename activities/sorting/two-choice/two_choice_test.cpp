@@ -100,7 +100,9 @@ TEST_F(TwoChoice, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne) {
        "\"Which animal lays eggs?\""},
       // Only the first two answers are shown, so a third need have no words.
       {4, 0, true,
-       "INSERT INTO ExerciseAnswers (ExerciseQuestionId, ImagePath) VALUES (402, '/x.png')"}};
+       "INSERT INTO ExerciseAnswers (ExerciseQuestionId, ImagePath) VALUES (402, '/x.png')"},
+      // Nor is a question's picture.
+      WordlessQuestion("4", 4, 0, false, "Question 2 has no words")};
   for (const auto& size : sizes) {
     SCOPED_TRACE(size.Name());
     Grow("4", size.questions, size.answers);

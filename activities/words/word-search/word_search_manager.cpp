@@ -281,7 +281,8 @@ class WordSearchManager final : public WordSearchScreens {
 
   // A question shows its first four answers, one in each option of the template, and the
   // others are never used.
-  Exercise exercise_{{.answers = 4, .onlyFirstAnswers = true, .textAnswers = true}};
+  Exercise exercise_{
+      {.answers = 4, .onlyFirstAnswers = true, .textAnswers = true, .textQuestions = true}};
   int totalNoOfQuestions = 0, currentQuestionNo = 0, wrongQuestionCount = 0;
   Ref<Object> currentWordSearchObject;
   std::vector<std::string> currentCorrectWord;

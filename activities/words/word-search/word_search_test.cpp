@@ -186,7 +186,8 @@ TEST_F(WordSearch, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne) 
       {1, 0, true, "UPDATE ExerciseAnswers SET Answer = 'elephant' WHERE Answer = 'hen'"},
       {1, 0, false,
        "UPDATE ExerciseAnswers SET Answer = NULL, ImagePath = '/a.png' WHERE Answer = 'hen'",
-       "\"Which animal says moo?\" has no words"}};
+       "\"Which animal says moo?\" has no words"},
+      WordlessQuestion("6", 2, 0, false, "Question 2 has no words")};
   for (const auto& size : sizes) {
     SCOPED_TRACE(size.Name());
     Grow("6", size.questions, size.answers);

@@ -252,8 +252,11 @@ class WordShooter final : public WordShooterScreens, public Countdown {
   // targets; the others are never used.
   static constexpr float kFace = 0.7f;  // Of a target's width, less a margin.
 
-  Exercise exercise_{
-      {.questions = 30, .answers = 4, .onlyFirstAnswers = true, .textAnswers = true}};
+  Exercise exercise_{{.questions = 30,
+                      .answers = 4,
+                      .onlyFirstAnswers = true,
+                      .textAnswers = true,
+                      .textQuestions = true}};
   std::vector<std::string> questionsList;
   int questionNo = 0, wrongCount = 0, level = kEasy;
   Phase phase_ = Phase::between;

@@ -248,7 +248,8 @@ TEST_F(WordShooting, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne
       {2000, 0, false},
       {1, 0, false,
        "UPDATE ExerciseAnswers SET Answer = ' ', ImagePath = '/a.png' WHERE Answer = 'cup'",
-       "\"Which word rhymes with cat?\" has no words"}};
+       "\"Which word rhymes with cat?\" has no words"},
+      WordlessQuestion("7", 2, 0, false, "Question 2 has no words")};
   for (const auto& size : sizes) {
     SCOPED_TRACE(size.Name());
     Grow("7", size.questions, size.answers);
