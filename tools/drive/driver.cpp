@@ -1,5 +1,8 @@
 #include "tools/drive/driver.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include "bridge/launch/talk_with_native_app.h"
 #include "engine/platform/image_codec.h"
 #include "engine/ui/image.h"
@@ -23,6 +26,19 @@ bool Reacts(const Object& object, Ref<Object> hit) {
     const auto* listener = dynamic_cast<const PointerListener*>(component.get());
     return listener && !listener->Interactable();
   });
+}
+
+/// Keeps every library loaded so far for the life of the process. The graphics driver that the
+/// first shot brings in would otherwise go with its window and be loaded anew for the next, and
+/// what it keeps meanwhile would be lost track of.
+void KeepLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t, void*) {
+        if (*library->dlpi_name)
+          dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
 }
 
 }  // namespace
@@ -59,7 +75,10 @@ void Driver::Back() {
 }
 
 void Driver::Shot(const std::filesystem::path& file) {
-  if (!window_) window_.emplace(Window::Kind::offscreen);
+  if (!window_) {
+    window_.emplace(Window::Kind::offscreen);
+    KeepLoaded();
+  }
   DrawList list;
   app_.Draw(list);
   SavePng(window_->Capture(list), file);
