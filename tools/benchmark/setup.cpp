@@ -50,7 +50,7 @@ void TakePhotographs(const std::filesystem::path& data, int count) {
 
 /// Two thousand questions of four answers each, ten thousand answers on the first question, or
 /// thirty questions of four answers, each of them with a photograph of its own.
-std::string Growth(const std::string& kind, int exercise) {
+std::string Growth(const std::string& kind, int exercise, const std::string& scene) {
   if (kind == "questions") {
     return fmt::format(
         "{0}INSERT INTO ExerciseQuestions (Id, ExerciseId, Question, Instruction)"
@@ -60,6 +60,7 @@ std::string Growth(const std::string& kind, int exercise) {
         Count(2000), exercise, Count(8000));
   }
   if (kind == "pictures") {
+    const bool pictureOnly = scene == "flash-cards";
     return fmt::format(
         "DELETE FROM ExerciseAnswers WHERE ExerciseQuestionId IN"
         " (SELECT Id FROM ExerciseQuestions WHERE ExerciseId = {1});"
@@ -68,9 +69,11 @@ std::string Growth(const std::string& kind, int exercise) {
         " SELECT 900000 + i, {1}, 'Which is it?', '/grown/' || i || '.png' FROM n;"
         "{2}INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, ImagePath, CorrectAnswer,"
         " CorrectOrder, MatchingAnswer, MatchingImagePath)"
-        " SELECT 900000 + (i + 3) / 4, 'word', '/grown/' || (30 + i) || '.png', i % 4 = 0,"
-        " i % 4 + 1, 'match', '/grown/' || (150 + i) || '.png' FROM n",
-        Count(30), exercise, Count(120));
+        " SELECT 900000 + (i + 3) / 4, {3}, '/grown/' || (30 + i) || '.png', i % 4 = 0,"
+        " i % 4 + 1, {4}, '/grown/' || (150 + i) || '.png' FROM n",
+        Count(30), exercise, Count(120),
+        // A flash card's side shows words or a picture, not both.
+        pictureOnly ? "NULL" : "'word'", pictureOnly ? "NULL" : "'match'");
   }
   Require(kind == "answers", "say questions, answers or pictures");
   return fmt::format(
@@ -109,7 +112,9 @@ int main(int argc, char** argv) try {
                              std::filesystem::copy_options::overwrite_existing);
   if (kind == "pictures") TakePhotographs(launch.dataFolder, 271);
   Database(folder + grown)
-      .RunScript("BEGIN;" + Growth(kind, ParseInt(launch.extras.at("id"))) + ";COMMIT");
+      .RunScript("BEGIN;" +
+                 Growth(kind, ParseInt(launch.extras.at("id")), launch.extras.at("gameName")) +
+                 ";COMMIT");
   launch.extras["databaseName"] = grown;
 
   drive::Driver driver(launch);

@@ -37,14 +37,29 @@ std::optional<Pictured> LayoutOf(const ExerciseAnswers& row) {
 }
 
 void FillFace(const Ref<Object>& face, bool pictured, const content::Text& text,
-              const content::Text& picturePath) {
+              const Sprite& picture) {
   const Ref<Object> shown = face->Child(face->name + (pictured ? "Img" : "Txt"));
   shown->SetActive(true);
   if (pictured) {
-    shown->Get<Image>()->sprite = Utility::LoadSpriteFromPersistent(face->app, picturePath);
+    shown->Get<Image>()->sprite = picture;
   } else {
     shown->Get<Label>()->text = text.value_or("");
   }
+}
+
+/// The paths of the pictures that the rows show, in the order in which they fill the cards.
+std::vector<content::Text> PicturesOf(const std::vector<QuestionWithAnswers>& questions) {
+  std::vector<content::Text> paths;
+  for (const auto& question : questions) {
+    for (const ExerciseAnswers& row : question.answers) {
+      const auto pictured = LayoutOf(row);
+      if (!pictured) continue;
+      for (const Side& side : kSides) {
+        if ((*pictured).*side.pictured) paths.push_back(row.*side.picture);
+      }
+    }
+  }
+  return paths;
 }
 
 /// Whether the rows, each laid over the one before, leave something on this side of the card: a
@@ -130,11 +145,14 @@ void FlashDeck::LateUpdate() {
 bool FlashDeck::PopulateCards() {
   const auto questions = exercise_.Load(app(), NeedsSomethingOnEverySide());
   if (questions.empty()) return false;
+  // Side by side, as a deck of photographs read one by one would keep the child waiting.
+  const auto pictures = Utility::LoadSpritesFromPersistent(app(), PicturesOf(questions));
+  auto picture = pictures.begin();
   for (int i = 0; i < std::ssize(questions); ++i) {
     const Ref<Object> card = cardPrefab->Clone(cardsContainer);
     card->SetActive(false);
     card->Get<Button>()->onClick.AddListener([this] { BackCard(questionNo); });
-    PopulateAnswers(questions[i], card);
+    PopulateAnswers(questions[i], card, picture);
     const size_t design = i % frontCardSpritesList.size();
     card->Child<Image>(kFront)->sprite = frontCardSpritesList[design];
     card->Child<Image>(kBack)->sprite = backCardSpritesList[design];
@@ -150,13 +168,14 @@ bool FlashDeck::PopulateCards() {
   return true;
 }
 
-void FlashDeck::PopulateAnswers(const QuestionWithAnswers& question, const Ref<Object>& card) {
+void FlashDeck::PopulateAnswers(const QuestionWithAnswers& question, const Ref<Object>& card,
+                                std::vector<Sprite>::const_iterator& picture) {
   for (const ExerciseAnswers& row : question.answers) {
     const auto pictured = LayoutOf(row);
     if (!pictured) continue;
     for (const int face : {kFront, kBack}) {
-      const Side& side = kSides[face];
-      FillFace(card->Child(face), (*pictured).*side.pictured, row.*side.words, row.*side.picture);
+      const bool shown = (*pictured).*kSides[face].pictured;
+      FillFace(card->Child(face), shown, row.*kSides[face].words, shown ? *picture++ : Sprite());
     }
   }
 }

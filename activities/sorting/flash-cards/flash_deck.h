@@ -36,7 +36,9 @@ class FlashDeck : public Activity {
 
  private:
   void LateUpdate() override;
-  void PopulateAnswers(const QuestionWithAnswers& question, const Ref<Object>& card);
+  /// Fills the card from the question's rows, taking their pictures in turn from `picture`.
+  void PopulateAnswers(const QuestionWithAnswers& question, const Ref<Object>& card,
+                       std::vector<Sprite>::const_iterator& picture);
   void Next();
   void Previous();
   void DotsClick();
