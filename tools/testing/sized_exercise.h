@@ -123,6 +123,19 @@ inline std::string WrittenExercise(const std::string& id, const std::vector<Writ
   return sql;
 }
 
+/// The same for an exercise grown from the sample's with `Grow`, where 0 answers keeps each
+/// question's own. A template that reads only a question's first answers plays any number of them.
+inline std::vector<ExerciseSize> GrownSizesAbout(int questions, int answers,
+                                                 bool onlyFirstAnswers = false) {
+  std::vector<ExerciseSize> sizes{{1, 0, true},
+                                  {questions, answers, true},
+                                  {questions + 1, 0, false},
+                                  {2000, 0, false},
+                                  {1, 10'000, onlyFirstAnswers}};
+  if (!onlyFirstAnswers) sizes.push_back({1, answers + 1, false});
+  return sizes;
+}
+
 inline std::string SizedExercise(const std::string& id, const ExerciseSize& size) {
   return SizedExercise(id, size.questions, size.answers) + ";" + size.spoil;
 }

@@ -111,30 +111,26 @@ TEST_F(FlashCardDeck, DotsReachEveryCardOfALongDeck) {
 
 TEST_F(FlashCardDeck, ShowsEveryCardOfADeckItCanHoldAndRefusesALargerOne) {
   const char* fronts[] = {"butterfly", "<elephant>", "book", "<egg>", "enormous"};
-  const ExerciseSize sizes[] = {
-      {1, 0, true},
-      {100, 12, true},
-      {101, 0, false},
-      {5, 13, false},
-      {2000, 0, false},
-      {1, 10000, false},
-      // A face shows words or a picture, and one that would show neither is refused.
-      {5, 0, false, "UPDATE ExerciseAnswers SET Answer = NULL WHERE Answer = 'book'",
-       "The question of card 3 has an answer with neither words nor a picture for the card's "
-       "front"},
-      {5, 0, false, "UPDATE ExerciseAnswers SET MatchingAnswer = ' ' WHERE Answer = 'enormous'",
-       "card 5 has an answer with neither words nor a picture for the card's back"},
-      {5, 0, false,
-       "UPDATE ExerciseAnswers SET ImagePath = '/pictures/egg.png' WHERE Answer = 'enormous'",
-       "card 5 has an answer with both words and a picture for the card's front"},
-      {5, 0, false,
-       "DELETE FROM ExerciseAnswers WHERE Answer = 'book';"
-       "UPDATE ExerciseQuestions SET Question = 'Reading' WHERE Id = 503",
-       "The question \"Reading\" (card 3) has no answer"},
-      // An answer that fills neither face leaves the card to those that do.
-      {5, 0, true,
-       "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, ImagePath, MatchingAnswer) "
-       "VALUES (503, 'pen', '/pictures/egg.png', 'قلم')"}};
+  auto sizes = GrownSizesAbout(100, 12);
+  sizes.insert(
+      sizes.end(),
+      {// A face shows words or a picture, and one that would show neither is refused.
+       {5, 0, false, "UPDATE ExerciseAnswers SET Answer = NULL WHERE Answer = 'book'",
+        "The question of card 3 has an answer with neither words nor a picture for the card's "
+        "front"},
+       {5, 0, false, "UPDATE ExerciseAnswers SET MatchingAnswer = ' ' WHERE Answer = 'enormous'",
+        "card 5 has an answer with neither words nor a picture for the card's back"},
+       {5, 0, false,
+        "UPDATE ExerciseAnswers SET ImagePath = '/pictures/egg.png' WHERE Answer = 'enormous'",
+        "card 5 has an answer with both words and a picture for the card's front"},
+       {5, 0, false,
+        "DELETE FROM ExerciseAnswers WHERE Answer = 'book';"
+        "UPDATE ExerciseQuestions SET Question = 'Reading' WHERE Id = 503",
+        "The question \"Reading\" (card 3) has no answer"},
+       // An answer that fills neither face leaves the card to those that do.
+       {5, 0, true,
+        "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, ImagePath, MatchingAnswer) "
+        "VALUES (503, 'pen', '/pictures/egg.png', 'قلم')"}});
   for (const auto& size : sizes) {
     SCOPED_TRACE(size.Name());
     Grow("5", size.questions, size.answers);

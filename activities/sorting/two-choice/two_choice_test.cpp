@@ -87,22 +87,19 @@ TEST_F(TwoChoice, SkipsAQuestionWithOneAnswerAndSwapsSidesByChance) {
 // Only a question's first two answers are read, so any number of them plays, and they must have
 // words.
 TEST_F(TwoChoice, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne) {
-  const ExerciseSize sizes[] = {
-      {1, 0, true},
-      {100, 12, true},
-      {4, 10000, true},
-      {101, 0, false},
-      {2000, 0, false},
-      // Its answers are shown as words, and a picture is not shown.
-      {4, 0, false,
-       "UPDATE ExerciseAnswers SET Answer = NULL, ImagePath = '/pictures/egg.png' "
-       "WHERE Answer = 'a hen'",
-       "\"Which animal lays eggs?\""},
-      // Only the first two answers are shown, so a third need have no words.
-      {4, 0, true,
-       "INSERT INTO ExerciseAnswers (ExerciseQuestionId, ImagePath) VALUES (402, '/x.png')"},
-      // Nor is a question's picture.
-      WordlessQuestion("4", 4, 0, false, "Question 2 has no words")};
+  auto sizes = GrownSizesAbout(100, 12, true);
+  sizes.insert(
+      sizes.end(),
+      {// Its answers are shown as words, and a picture is not shown.
+       {4, 0, false,
+        "UPDATE ExerciseAnswers SET Answer = NULL, ImagePath = '/pictures/egg.png' "
+        "WHERE Answer = 'a hen'",
+        "\"Which animal lays eggs?\""},
+       // Only the first two answers are shown, so a third need have no words.
+       {4, 0, true,
+        "INSERT INTO ExerciseAnswers (ExerciseQuestionId, ImagePath) VALUES (402, '/x.png')"},
+       // Nor is a question's picture.
+       WordlessQuestion("4", 4, 0, false, "Question 2 has no words")});
   for (const auto& size : sizes) {
     SCOPED_TRACE(size.Name());
     Grow("4", size.questions, size.answers);

@@ -155,17 +155,13 @@ TEST_F(LetterTiles, TheSecondRoundCountsLettersAndKeepsItsCoverUp) {
 // Every answer of every question is a word of the second round.
 TEST_F(LetterTiles, PlaysEveryWordOfAnExerciseItCanHoldAndRefusesALargerOne) {
   const char* words[] = {"RAIN", "BOOK", "MOON", "ZEBRA", "HONEY"};
-  const ExerciseSize sizes[] = {
-      {1, 0, true},
-      {30, 12, true},
-      {31, 0, false},
-      {1, 13, false},
-      {2000, 0, false},
-      {1, 10000, false},
-      {30, 0, false, "UPDATE ExerciseAnswers SET Answer = 'extraordinary' WHERE Answer = 'moon'",
-       "\"extraordinary\" to the question \"The sky\" has more than 12 letters"},
-      {2, 0, false, "UPDATE ExerciseAnswers SET Answer = NULL WHERE Answer = 'book'",
-       "\"School\" has no words"}};
+  auto sizes = GrownSizesAbout(30, 12);
+  sizes.insert(
+      sizes.end(),
+      {{30, 0, false, "UPDATE ExerciseAnswers SET Answer = 'extraordinary' WHERE Answer = 'moon'",
+        "\"extraordinary\" to the question \"The sky\" has more than 12 letters"},
+       {2, 0, false, "UPDATE ExerciseAnswers SET Answer = NULL WHERE Answer = 'book'",
+        "\"School\" has no words"}});
   for (const auto& size : sizes) {
     SCOPED_TRACE(size.Name());
     Grow("8", size.questions, size.answers);

@@ -173,21 +173,18 @@ TEST_F(WordSearch, ASwipeTakesEightTilesAtMostAndEndsAnywhere) {
 // Only a question's first four answers are read, so any number of them plays.
 TEST_F(WordSearch, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne) {
   const char* words[] = {"COW", "YELLOW", "COLD", "MICE", "SEVEN", "NEST"};
-  const ExerciseSize sizes[] = {
-      {1, 0, true},
-      {30, 12, true},
-      {2, 10000, true},
-      {31, 0, false},
-      {2000, 0, false},
-      // A right answer that the grid cannot hold could never be found; a wrong one only goes
-      // unhidden.
-      {1, 0, false, "UPDATE ExerciseAnswers SET Answer = 'giraffe' WHERE Answer = 'cow'",
-       "\"giraffe\" to the question \"Which animal says moo?\" has more than 6 letters"},
-      {1, 0, true, "UPDATE ExerciseAnswers SET Answer = 'elephant' WHERE Answer = 'hen'"},
-      {1, 0, false,
-       "UPDATE ExerciseAnswers SET Answer = NULL, ImagePath = '/a.png' WHERE Answer = 'hen'",
-       "\"Which animal says moo?\" has no words"},
-      WordlessQuestion("6", 2, 0, false, "Question 2 has no words")};
+  auto sizes = GrownSizesAbout(30, 12, true);
+  sizes.insert(
+      sizes.end(),
+      {// A right answer that the grid cannot hold could never be found; a wrong one only goes
+       // unhidden.
+       {1, 0, false, "UPDATE ExerciseAnswers SET Answer = 'giraffe' WHERE Answer = 'cow'",
+        "\"giraffe\" to the question \"Which animal says moo?\" has more than 6 letters"},
+       {1, 0, true, "UPDATE ExerciseAnswers SET Answer = 'elephant' WHERE Answer = 'hen'"},
+       {1, 0, false,
+        "UPDATE ExerciseAnswers SET Answer = NULL, ImagePath = '/a.png' WHERE Answer = 'hen'",
+        "\"Which animal says moo?\" has no words"},
+       WordlessQuestion("6", 2, 0, false, "Question 2 has no words")});
   for (const auto& size : sizes) {
     SCOPED_TRACE(size.Name());
     Grow("6", size.questions, size.answers);

@@ -240,16 +240,13 @@ TEST_F(WordShooting, ATimeOutLeavesNoPathToFire) {
 // them plays; there are as many balls in the tray as the questions it can play.
 TEST_F(WordShooting, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne) {
   const char* rightOnes[] = {"hat", "night", "jump", "puppy", "went"};
-  const ExerciseSize sizes[] = {
-      {1, 0, true},
-      {30, 12, true},
-      {2, 10000, true},
-      {31, 0, false},
-      {2000, 0, false},
-      {1, 0, false,
-       "UPDATE ExerciseAnswers SET Answer = ' ', ImagePath = '/a.png' WHERE Answer = 'cup'",
-       "\"Which word rhymes with cat?\" has no words"},
-      WordlessQuestion("7", 2, 0, false, "Question 2 has no words")};
+  auto sizes = GrownSizesAbout(30, 12, true);
+  sizes.insert(
+      sizes.end(),
+      {{1, 0, false,
+        "UPDATE ExerciseAnswers SET Answer = ' ', ImagePath = '/a.png' WHERE Answer = 'cup'",
+        "\"Which word rhymes with cat?\" has no words"},
+       WordlessQuestion("7", 2, 0, false, "Question 2 has no words")});
   for (const auto& size : sizes) {
     SCOPED_TRACE(size.Name());
     Grow("7", size.questions, size.answers);
