@@ -1,5 +1,8 @@
 #include "player/arguments.h"
 
+#include <sysexits.h>
+
+#include <fmt/core.h>
 #include <CLI/CLI.hpp>
 #include <random>
 
@@ -50,6 +53,14 @@ Launch ParseArguments(int argc, char** argv, bool driven) {
     parser.parse(argc, argv);
   } catch (const CLI::ParseError& problem) {
     std::exit(parser.exit(problem));
+  }
+  // A player that no host named a scene would wait for one for ever.
+  if (!driven && !launch.extras.contains("gameName")) {
+    fmt::print(stderr,
+               "Usage: {} --gameName SCENE --id ID --gamePath FILE --databaseName NAME "
+               "[--data DIR]\n",
+               argc > 0 ? argv[0] : "player");
+    std::exit(EX_USAGE);
   }
   // Whole and with no separator at its end, since paths are made from it and from its parent.
   launch.dataFolder =

@@ -19,6 +19,8 @@ class Player {
   bool Frame();
 
   engine::App& app() { return app_; }
+  /// What the player ended with: 0, or a failure that the host should know of.
+  int ExitStatus() const { return host_.ExitStatus(); }
   /// What the last frame spent on its own work, before any drawing.
   Clock::duration Work() const { return work_; }
 

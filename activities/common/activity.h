@@ -10,6 +10,14 @@ using namespace engine;
 /// Plays an effect on the shared sound manager.
 inline void PlaySound(const AudioClip& clip) { SoundManagerDravu::Instance->PlayAudioClip(clip); }
 
+/// For a `Validate`: that `holder` has a child at `path` with a `T`, which the code looks up by
+/// name.
+template <class T>
+void RequireChild(const Ref<Object>& holder, std::string_view path) {
+  const Ref<Object> child = holder->FindChild(path);
+  Require(child && child->Find<T>(), fmt::format("{} needs a child {}", holder->Path(), path));
+}
+
 /// What the manager of every activity does alike: Back, Home and the tutorial button.
 class Activity : public Component {
  public:

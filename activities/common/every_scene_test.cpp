@@ -152,6 +152,45 @@ TEST_P(EveryScene, SurvivesMutationsOfItsPackage) {
   }
 }
 
+/// Gives the first object named `name` under `objects`, within one named `within`, another name.
+bool Rename(nlohmann::json& objects, const std::string& within, const std::string& name,
+            const std::string& to, bool inside = false) {
+  for (nlohmann::json& object : objects) {
+    const std::string own = object.value("name", "");
+    if (inside && own == name) {
+      object["name"] = to;
+      return true;
+    }
+    if (object.contains("children") &&
+        Rename(object["children"], within, name, to, inside || own == within))
+      return true;
+  }
+  return false;
+}
+
+using ASceneThatHasLostAnObject = Playthrough;
+
+TEST_F(ASceneThatHasLostAnObject, IsRefusedWhenItIsLoaded) {
+  const std::vector<std::array<std::string, 3>> lost{
+      {"two-choice", "Templates", "LeftSideAnswerTxt"},
+      {"space-race-grade2", "SpaceShipContainer", "Flame"}};
+  for (const auto& [scene, within, name] : lost) {
+    engine::Archive package = engine::ReadArchive(PackageOf(scene), SIZE_MAX);
+    nlohmann::json description = nlohmann::json::parse(package.at("scene.json"));
+    ASSERT_TRUE(Rename(description["objects"], within, name, name + "2")) << scene;
+    package["scene.json"] = description.dump();
+    engine::WriteArchive(folder / "renamed.scenepack", package);
+    LaunchWith({{"gameName", scene},
+                {"id", SampleId(scene)},
+                {"gamePath", folder / "renamed.scenepack"},
+                {"databaseName", "sample.db"}});
+    Wait(0.5f);
+    EXPECT_EQ(app().scene.Name(), "start") << scene;
+    EXPECT_TRUE(CanPress("LeaveBtn")) << scene;
+    EXPECT_EQ(Logged("needs a child"), 1) << scene;
+  }
+}
+
 std::vector<std::string> Templates() {
   auto scenes = Playthrough::Scenes();
   std::erase_if(scenes, [](const auto& scene) { return Playthrough::SampleId(scene).empty(); });
@@ -209,8 +248,8 @@ INSTANTIATE_TEST_SUITE_P(, EveryTemplate, ValuesIn(Templates()), NameOf);
 
 TEST_P(EveryTemplate, ShowsTheContentCardWhenThereIsNothingToPlay) {
   const std::string id = SampleId(GetParam());
-  ExpectContentCard("seven", "is not a whole number");
-  ExpectContentCard("999", "no question that can be played");
+  ExpectContentCard("seven", "the exercise id \"seven\" is not a whole number");
+  ExpectContentCard("999", "exercise 999 has no question that can be played");
   Sql("DROP TABLE ExerciseAnswers");
   ExpectContentCard(id, "no such table");
   std::ofstream(databaseFile) << std::string(5000, 'x');

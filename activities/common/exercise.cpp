@@ -28,7 +28,7 @@ void ContentCard::Show(App& app, std::string_view why, std::string_view advice) 
 
 std::vector<QuestionWithAnswers> Exercise::Load(App& app, const Objection& objection) try {
   auto questions = Read(app, objection);
-  Require(!questions.empty(), "it has no question that can be played");
+  if (questions.empty()) throw Error("exercise {} has no question that can be played", exerciseID);
   return questions;
 } catch (const Unplayable& fault) {
   ContentCard::Show(app, fault.what(), fault.advice);
@@ -39,7 +39,10 @@ std::vector<QuestionWithAnswers> Exercise::Load(App& app, const Objection& objec
 }
 
 std::vector<QuestionWithAnswers> Exercise::Read(App& app, const Objection& objection) {
-  exerciseID = ParseInt(app.prefs.GetString(Utility::argumentsGameId));
+  const std::string id = app.prefs.GetString(Utility::argumentsGameId);
+  const auto number = TryParse<int>(id);
+  if (!number) throw Error("the exercise id \"{}\" is not a whole number", id);
+  exerciseID = *number;
   exerciseQuestionsRepo.emplace(app);
   exerciseAnswersRepo.emplace(app);
 

@@ -121,5 +121,61 @@ TEST_F(Launching, RefusesHostilePackages) {
   }
 }
 
+/// What the player printed and the status it ended with, when it is started so. It is ended after
+/// `seconds`, with the status of `timeout`, if it has not ended of itself.
+struct Ended {
+  std::string printed;
+  int status = -1;
+};
+Ended StartPlayer(const std::filesystem::path& player, const std::string& arguments,
+                  bool inAWindow = true, int seconds = 20) {
+  const std::string command =
+      fmt::format("{} timeout {} '{}' {} 2>&1", inAWindow ? "xvfb-run -a" : "", seconds,
+                  player.string(), arguments);
+  Ended ended;
+  FILE* output = popen(command.c_str(), "r");
+  std::array<char, 4096> buffer{};
+  for (size_t read = 0; (read = fread(buffer.data(), 1, buffer.size(), output)) > 0;)
+    ended.printed.append(buffer.data(), read);
+  const int status = pclose(output);
+  ended.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return ended;
+}
+
+constexpr int kTimedOut = 124, kUsage = 64;
+
+// The real player, started as a host developer might start it wrongly.
+TEST_F(Launching, ThePlayerStartedWronglySaysWhatIsWrong) {
+  const std::filesystem::path player = PackageOf("sorting").parent_path().parent_path() / "player";
+  const std::string db = "--databaseName sample.db --data files";
+
+  const Ended bare = StartPlayer(player, "", false);
+  EXPECT_EQ(bare.status, kUsage) << bare.printed;
+  EXPECT_THAT(bare.printed, StartsWith("Usage: ")) << "once, and nothing before it";
+  EXPECT_THAT(bare.printed, HasSubstr("player --gameName SCENE --id ID --gamePath FILE"));
+  EXPECT_EQ(StartPlayer(player, "--id 4 " + db, false).status, kUsage);
+
+  const Ended noGame =
+      StartPlayer(player, "--gameName two-choice --id 4 --gamePath gone " + db, true, 6);
+  EXPECT_EQ(noGame.status, kTimedOut) << "the child is shown the card: " << noGame.printed;
+  EXPECT_THAT(noGame.printed,
+              HasSubstr("Game file not exsist!\nThere is no game file at \"gone\""));
+
+  const std::string twoChoice =
+      "--gameName two-choice --gamePath " + PackageOf("two-choice").string();
+  const Ended wrongId = StartPlayer(player, twoChoice + " --id 999 " + db, true, 6);
+  EXPECT_THAT(wrongId.printed, HasSubstr("exercise 999 has no question that can be played"));
+
+  // A player installed without the card that tells the child.
+  std::filesystem::create_directories("alone");
+  std::filesystem::copy_file(player, "alone/player");
+  const Ended alone =
+      StartPlayer("alone/player", "--gameName two-choice --id 4 --gamePath gone " + db);
+  EXPECT_EQ(alone.status, EXIT_FAILURE) << alone.printed;
+  EXPECT_THAT(
+      alone.printed,
+      HasSubstr((std::filesystem::current_path() / "alone/assets/cannot-open.scenepack").string()));
+}
+
 }  // namespace
 }  // namespace testing

@@ -16,12 +16,19 @@ REGISTER(BackToHost);
 
 namespace {
 
-/// Covers the start scene with the news that the activity cannot be opened, and a way back.
-void ShowCannotOpen(App& app) try {
-  Package card(app, app.host.PackagedAssetsFolder() / "cannot-open.scenepack");
-  app.scene.Root()->Adopt(card.Build(app));
-} catch (const std::exception& fault) {
-  Log("The child cannot be told that the activity cannot be opened: {}", fault.what());
+/// Covers the start scene with the news that the activity cannot be opened, and a way back. A
+/// player installed without that card cannot tell the child, so it ends at once, as a failure.
+void ShowCannotOpen(App& app) {
+  const auto file = app.host.PackagedAssetsFolder() / "cannot-open.scenepack";
+  try {
+    Require(FileExists(file), "there is no such file");
+    Package card(app, file);
+    app.scene.Root()->Adopt(card.Build(app));
+  } catch (const std::exception& fault) {
+    Log("The child cannot be told that the activity cannot be opened, from {}: {}", file.string(),
+        fault.what());
+    app.host.Quit(EXIT_FAILURE);
+  }
 }
 
 }  // namespace
@@ -88,6 +95,7 @@ void TalkWithNativeApp::FixedUpdate() {
 void TalkWithNativeApp::SelectGame() {
   if (!FileExists(argumentsGamePath)) {
     Log("Game file not exsist!");
+    Log("There is no game file at \"{}\"", argumentsGamePath);
     return ShowCannotOpen(app());
   }
   Log("Native App is selected {} game to run!", selectedGameNameFromNativeApp);

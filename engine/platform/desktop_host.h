@@ -21,8 +21,12 @@ class DesktopHost : public Host {
 
   void ShowToast(const std::string& text) override;
   void Vibrate() override;
-  void Quit() override { quitting_ = true; }
+  void Quit(int status = 0) override {
+    if (!quitting_) status_ = status;
+    quitting_ = true;
+  }
   bool Quitting() const override { return quitting_; }
+  int ExitStatus() const override { return status_; }
   void Advance(float seconds) override { toastLeft_ = std::max(0.f, toastLeft_ - seconds); }
   void DrawOver(DrawList& list) const override;
 
@@ -30,6 +34,7 @@ class DesktopHost : public Host {
   Extras extras_;
   std::filesystem::path dataFolder_;
   bool quitting_ = false;
+  int status_ = 0;
   std::shared_ptr<const TextBlock> toast_;
   float toastLeft_ = 0;
 };

@@ -25,9 +25,11 @@ class Host {
 
   virtual void ShowToast(const std::string& text) = 0;
   virtual void Vibrate() = 0;
-  /// Ends the player after this frame, which returns the child to the host.
-  virtual void Quit() = 0;
+  /// Ends the player after this frame, which returns the child to the host. A `status` other than
+  /// 0 tells the host that the player failed.
+  virtual void Quit(int status = 0) = 0;
   virtual bool Quitting() const = 0;
+  virtual int ExitStatus() const = 0;
 
   // For a host that has no toast of its own, and so draws one over the frame.
   virtual void Advance(float /*seconds*/) {}

@@ -12,9 +12,23 @@ void SpaceRace::AddTag() {
   for (const auto& marker : referenceObjectsList) marker->tag = kTrackMarkerTag;
 }
 
+namespace {
+constexpr std::string_view kShipChoices = "SpaceShipSelectionPanel/SpaceShipContainer";
+}  // namespace
+
+void SpaceRace::Validate() const {
+  SumRace::Validate();
+  const Ref<Object> choices = selectionCanvas->FindChild(kShipChoices);
+  Require(choices && choices->ChildCount() > 0, "the child needs rockets to choose from");
+  for (const Ref<Object>& choice : choices->Children()) {
+    RequireChild<ParticleSystem>(choice, "Flame");
+    RequireChild<Image>(choice, "SpaceShipImg");
+  }
+}
+
 void SpaceRace::Start() {
   Log("The space race has started.");
-  spaceShipContainer = selectionCanvas->Child("SpaceShipSelectionPanel/SpaceShipContainer");
+  spaceShipContainer = selectionCanvas->Child(kShipChoices);
   SumRace::Start();
 }
 

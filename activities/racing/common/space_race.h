@@ -11,6 +11,7 @@ class SpaceRace : public SumRace {
 
   void SelectPlayerSpaceShip();
   void GotoGamePlay() override;
+  void Validate() const override;
 
   void Declare(Members& members) override {
     SumRace::Declare(members);

@@ -99,7 +99,7 @@ void RunwayActivity::PopulateQuestion(const QuestionWithAnswers& question, const
 
 void RunwayActivity::PopulateAnswers(const std::vector<ExerciseAnswers>& answers,
                                      Object& answerPanel) {
-  Log("{}", answers.size());
+  Log("{} answers", answers.size());
   for (int i = 0; i < std::ssize(answers); ++i) {
     const Ref<Object> slot = answerPanel.Child(i);
     slot->Child<Label>("AnswerTxt")->text = answers[i].Answer.value_or("");
@@ -147,7 +147,7 @@ void RunwayActivity::CheckAnswer() {
   const std::string& status = Selected()->Child<Label>("AnswerStatusTxt")->text;
   const bool right = status == kRight, last = noOfQuestionCounter == noOfQuestions;
   Reward(right, last);
-  if (right) Log("{} {}", noOfQuestionCounter, noOfQuestions);
+  if (right) Log("Question {} of {} answered right", noOfQuestionCounter, noOfQuestions);
   registeredAnswerList.push_back(Selected()->Child<Label>("AnswerTxt")->text);
   registeredAnswerStatusList.push_back(status);
   JumpToNextQuestion();

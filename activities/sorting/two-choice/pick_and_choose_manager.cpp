@@ -44,6 +44,20 @@ class PickAndChooseManagerScript final : public Activity, private SoundSwitches 
              PositionChange);
   }
 
+  void Validate() const override {
+    for (const char* path :
+         {"QuestionPanel/QuestionTxt", "InstructionTxt", "IsAttempted",
+          "ExplanationPanel/RightExplanationTxt", "ExplanationPanel/WrongExplanationTxt"}) {
+      RequireChild<Label>(questionAnswerPrefab, path);
+    }
+    RequireChild<HitArea>(questionAnswerPrefab, "Overlay");
+    for (const std::string side : kSides) {
+      RequireChild<Button>(questionAnswerPrefab, side);
+      RequireChild<Label>(questionAnswerPrefab, side + "/" + side + "Txt");
+      RequireChild<Label>(questionAnswerPrefab, side + "/AnswerStatus");
+    }
+  }
+
  private:
   void Awake() override { MainMenuAnimations(); }
 
