@@ -7,6 +7,7 @@
 #include "engine/storage/archive.h"
 #include "engine/storage/files.h"
 #include "tools/testing/playthrough.h"
+#include "tools/testing/templates.h"
 
 namespace testing {
 namespace {
@@ -198,10 +199,10 @@ std::vector<std::string> Templates() {
 }
 
 struct EveryTemplate : EveryScene {
-  /// Launches, and plays on until the exercise has been asked for.
+  /// Launches, and plays on until the exercise has been asked for and is on screen.
   void ReachTheExercise(const std::string& id) {
     Launch(GetParam(), id);
-    if (GetParam() == "letter-tiles" && !Sees("CannotOpen/Card")) SpellTheSpokenWords();
+    if (RulesOf(GetParam()).ownRoundFirst && !Sees("CannotOpen/Card")) SpellTheSpokenWords();
     for (; driver->Quit() || !AskedForTheExercise(); ++seed) {
       if (seed > 2000) throw engine::Error("the exercise was never asked for");
       Monkey(1);
@@ -273,15 +274,15 @@ TEST_P(EveryTemplate, SurvivesAChildWhoPressesEverythingInALargeExercise) {
 // tiles for; word search lists its wrong options and hides only its right ones. The words go where
 // an answer has words, so that a flash card's picture stays the whole of its face.
 TEST_P(EveryTemplate, SurvivesAChildWhoPressesEverythingAmongLongWords) {
-  const bool spelt = GetParam() == "letter-tiles";
+  const bool spelt = RulesOf(GetParam()).spellsAnswers;
   Grow(SampleId(GetParam()), 30, 12);
   Sql(fmt::format(
-      "UPDATE ExerciseQuestions SET Question = iif(Id % 2, '{}', '{}');"
-      "UPDATE ExerciseAnswers SET Answer = CASE Id % 4 WHEN 0 THEN '{}' WHEN 1 THEN '{}' "
-      "WHEN 2 THEN '{}' ELSE '{}' END WHERE {} AND coalesce(Answer, '') <> ''",
-      kLongNames[0], kLongNames[2], kLongWords[1], kLongWords[8],
-      spelt ? kLongWords[3] : kLongAnswers[0], spelt ? kLongWords[5] : kLongAnswers[2],
-      spelt ? "1" : "NOT CorrectAnswer"));
+      "UPDATE ExerciseQuestions SET Question = iif(Id % 2, {}, {});"
+      "UPDATE ExerciseAnswers SET Answer = CASE Id % 4 WHEN 0 THEN {} WHEN 1 THEN {} "
+      "WHEN 2 THEN {} ELSE {} END WHERE {} AND coalesce(Answer, '') <> ''",
+      SqlText(kLongNames[0]), SqlText(kLongNames[2]), SqlText(kLongWords[1]),
+      SqlText(kLongWords[8]), SqlText(spelt ? kLongWords[3] : kLongAnswers[0]),
+      SqlText(spelt ? kLongWords[5] : kLongAnswers[2]), spelt ? "1" : "NOT CorrectAnswer"));
   for (seed = 1; seed <= 2; ++seed) {
     ReachTheExercise(SampleId(GetParam()));
     ASSERT_FALSE(Sees("CannotOpen/Card")) << Text("CannotOpen/Card/Reason");

@@ -6,15 +6,14 @@
 //
 //   setup-benchmark questions|answers|pictures PLAYER-ARGUMENTS...
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 
 #include "bridge/content/data_repository.h"
 #include "engine/core/number.h"
 #include "engine/platform/image_codec.h"
 #include "engine/storage/database.h"
-#include "engine/text/unicode.h"
 #include "tools/drive/driver.h"
+#include "tools/testing/templates.h"
 
 namespace {
 
@@ -60,7 +59,7 @@ std::string Growth(const std::string& kind, int exercise, const std::string& sce
         Count(2000), exercise, Count(8000));
   }
   if (kind == "pictures") {
-    const bool pictureOnly = scene == "flash-cards";
+    const bool pictureOnly = testing::RulesOf(scene).wordsOrAPicture;
     return fmt::format(
         "DELETE FROM ExerciseAnswers WHERE ExerciseQuestionId IN"
         " (SELECT Id FROM ExerciseQuestions WHERE ExerciseId = {1});"
@@ -87,10 +86,6 @@ std::string Growth(const std::string& kind, int exercise, const std::string& sce
 bool Leaves(const drive::Seen& seen) {
   const std::string name = seen.path.substr(seen.path.rfind('/') + 1);
   return name == "HomeBtn" || name == "HostBtn" || name == "LeaveBtn" || name == "BackBtn";
-}
-
-bool Named(const drive::Seen& seen, const std::string& name) {
-  return seen.path == name || seen.path.ends_with("/" + name);
 }
 
 bool Logged(const drive::Report& report, std::string_view text) {
@@ -145,59 +140,6 @@ int main(int argc, char** argv) try {
   // Some read it as they open.
   for (int frame = 0; frame < 30; ++frame) {
     if (const auto load = step([&] { driver.Wait(kFrame); })) return measure(*load), 0;
-  }
-  const auto all = [&](const std::string& name) {
-    auto seen = driver.Look();
-    std::erase_if(seen, [&](const drive::Seen& one) { return !Named(one, name); });
-    return seen;
-  };
-  const auto tap = [&](Vec2 at) { driver.Down(at), driver.Up(); };
-  // Waits for the control to come to rest, as a child's finger would.
-  const auto press = [&](const std::string& name) {
-    for (int frame = 0; frame < 300; ++frame, driver.Wait(kFrame)) {
-      const auto now = all(name);
-      if (now.empty() || !now[0].control) continue;
-      driver.Wait(kFrame);
-      const auto later = all(name);
-      if (!later.empty() && later[0].control && glm::distance(later[0].box.min, now[0].box.min) < 8)
-        return tap(later[0].box.Center());
-    }
-    throw Error("{} cannot be pressed", name);
-  };
-  const auto drag = [&](Vec2 from, Vec2 to) {
-    driver.Down(from);
-    for (int move = 1; move <= 6; ++move) driver.Move(glm::mix(from, to, move / 6.f));
-    driver.Up();
-  };
-  // The letter tiles read the exercise only for their second round: the first is spelled out,
-  // word by spoken word.
-  if (launch.extras.at("gameName") == "letter-tiles") {
-    press("PlayBtn");
-    press("OkBtn");
-    for (int word = 0; word < 20; ++word) {
-      driver.Wait(2);
-      press("SpeakerBtn");
-      std::string spoken;
-      for (int frame = 0; frame < 120 && spoken.empty(); ++frame) {
-        driver.Wait(kFrame);
-        for (const std::string& sound : driver.report.sounds) {
-          if (sound.starts_with("speech:")) spoken = sound.substr(std::strlen("speech:"));
-        }
-      }
-      const auto letters = SplitLetters(spoken);
-      const auto slots = all("TileSlotPrefab(Clone)");
-      for (size_t i = 0; i < slots.size() && i < letters.size(); ++i) {
-        const auto pool = all("Pool/Tile(Clone)/CharTxt");
-        const auto tile = std::ranges::find(pool, letters[i], &drive::Seen::text);
-        if (tile != pool.end()) drag(tile->box.Center(), slots[i].box.Center());
-      }
-      if (const auto load = step([&] {
-            press("SubmitBtn");
-            driver.Wait(2.1f);
-          })) {
-        return measure(*load), 0;
-      }
-    }
   }
   for (int press = 0; press < 3000 && !driver.Quit(); ++press) {
     std::vector<Vec2> controls;

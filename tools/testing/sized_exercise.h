@@ -66,6 +66,12 @@ inline const ExerciseSize kWordlessAnswer{
     "UPDATE ExerciseAnswers SET Answer = ' ', ImagePath = '/a.png' WHERE Answer = 'a2'",
     "has no words"};
 
+/// `text` as an SQL string literal, so that a teacher's "Christopher's" stays one word.
+inline std::string SqlText(std::string text) {
+  for (size_t at = 0; (at = text.find('\'', at)) != text.npos; at += 2) text.insert(at, "'");
+  return "'" + text + "'";
+}
+
 /// A row for a template that shows its questions as words: the second question of exercise `id`
 /// has a picture, or none with `picture` empty, and no words.
 inline ExerciseSize WordlessQuestion(const std::string& id, int questions, int answers, bool plays,
@@ -75,7 +81,7 @@ inline ExerciseSize WordlessQuestion(const std::string& id, int questions, int a
           fmt::format("UPDATE ExerciseQuestions SET Question = ' ', ImagePath = {} WHERE Id = "
                       "(SELECT Id FROM ExerciseQuestions WHERE ExerciseId = {} AND Active = 1 "
                       "ORDER BY Id LIMIT 1 OFFSET 1)",
-                      picture.empty() ? "NULL" : "'" + picture + "'", id),
+                      picture.empty() ? "NULL" : SqlText(picture), id),
           because};
 }
 
@@ -99,10 +105,6 @@ struct Written {
 
 /// SQL that makes exercise `id` anew with these questions, from `kFirstSizedQuestion` up.
 inline std::string WrittenExercise(const std::string& id, const std::vector<Written>& questions) {
-  const auto quoted = [](std::string text) {
-    for (size_t at = 0; (at = text.find('\'', at)) != text.npos; at += 2) text.insert(at, "'");
-    return "'" + text + "'";
-  };
   std::string sql = fmt::format(
       "DELETE FROM ExerciseAnswers WHERE ExerciseQuestionId IN "
       "(SELECT Id FROM ExerciseQuestions WHERE ExerciseId = {0});"
@@ -112,12 +114,12 @@ inline std::string WrittenExercise(const std::string& id, const std::vector<Writ
     const int question = kFirstSizedQuestion + static_cast<int>(q);
     sql +=
         fmt::format("INSERT INTO ExerciseQuestions (Id, ExerciseId, Question) VALUES ({}, {}, {});",
-                    question, id, quoted(questions[q].question));
+                    question, id, SqlText(questions[q].question));
     for (size_t a = 0; a < questions[q].answers.size(); ++a) {
       sql += fmt::format(
           "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, CorrectAnswer, CorrectOrder) "
           "VALUES ({}, {}, {}, {});",
-          question, quoted(questions[q].answers[a]), a == 0, a + 1);
+          question, SqlText(questions[q].answers[a]), a == 0, a + 1);
     }
   }
   return sql;

@@ -15,7 +15,7 @@ struct BucketPlaythrough : Playthrough {
     Tap("PlayBtn");
     Tap("EasyBtn");
     Wait(1.1f);
-    if (scene == "sorting-beginner" && !Sees("CannotOpen/Card")) Tap("StartBtn");
+    if (CanPress("StartBtn")) Tap("StartBtn");  // Beginner sorting's level opens on a start card.
     Wait(0.6f);
   }
 

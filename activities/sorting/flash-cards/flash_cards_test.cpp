@@ -157,12 +157,13 @@ TEST_F(FlashCardDeck, ShowsLongWordsAndAnswersWhole) {
   for (size_t i = 0; i < kLongWords.size(); ++i)
     cards.emplace_back(kLongWords[i], kLongAnswers[i % kLongAnswers.size()]);
   cards.emplace_back(kLongAnswers[1], kLongWords[0]);
+  cards.emplace_back("Christopher's", "Christopher's kite");
   std::vector<Written> questions;
   std::string backs;
   for (const auto& [front, back] : cards) {
     questions.push_back({"", {front}});
-    backs += fmt::format(";UPDATE ExerciseAnswers SET MatchingAnswer = '{}' WHERE Answer = '{}'",
-                         back, front);
+    backs += fmt::format(";UPDATE ExerciseAnswers SET MatchingAnswer = {} WHERE Answer = {}",
+                         SqlText(back), SqlText(front));
   }
   Sql(WrittenExercise("5", questions) + backs);
   Begin();

@@ -213,8 +213,8 @@ TEST_F(LetterTiles, ShowsLongWordsAndCluesWhole) {
   for (size_t i = 0; i < words.size(); ++i) {
     sql += fmt::format(
         "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, MatchingAnswer) VALUES (801, "
-        "'{}', '{}');",
-        words[i], clues[i % clues.size()]);
+        "{}, {});",
+        SqlText(words[i]), SqlText(clues[i % clues.size()]));
   }
   Sql(sql);
   Begin();
