@@ -58,6 +58,15 @@ bool RightToLeft(std::string_view text) {
   return false;
 }
 
+bool ArabicScript(std::string_view text) {
+  const std::string valid = ValidUtf8(text);
+  for (const char* at = valid.c_str(); *at; at = g_utf8_next_char(at)) {
+    const gunichar letter = g_utf8_get_char(at);
+    if (g_unichar_isalpha(letter)) return g_unichar_get_script(letter) == G_UNICODE_SCRIPT_ARABIC;
+  }
+  return false;
+}
+
 std::vector<size_t> VisualOrder(const std::vector<std::string>& words, bool rightToLeft) {
   // The sentence as one line, its words a space apart, and the word of each of its characters.
   std::vector<FriBidiChar> line;

@@ -186,6 +186,13 @@ TEST(Unicode, ASentenceRunsTheWayOfItsFirstLetterWithADirection) {
   for (const auto& [text, rightToLeft] : cases) EXPECT_EQ(RightToLeft(text), rightToLeft) << text;
 }
 
+TEST(Unicode, UrduAndSindhiAreInArabicScript) {
+  for (const char* arabic : {"کتاب", "12 ٻولي", "سندھی"})
+    EXPECT_TRUE(ArabicScript(arabic)) << arabic;
+  for (const char* other : {"CAT", "12", "", "עברית", "cat کتاب"})
+    EXPECT_FALSE(ArabicScript(other)) << other;
+}
+
 // From the left, as a text layout sets them.
 TEST(Unicode, TheWordsOfASentenceStandWhereTheBidirectionalRulesPutThem) {
   struct Case {
