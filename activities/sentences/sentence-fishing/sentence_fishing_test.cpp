@@ -40,6 +40,30 @@ struct SentenceFishing : Playthrough {
     return words;
   }
 
+  /// Plays `words` as both sentences of the exercise: the first built in order and submitted, the
+  /// second built backwards and laid out by the auto-solve. `check` looks at the strip each time.
+  void BuildThenSolve(const Words& words, const std::string& name,
+                      const std::function<void()>& check) {
+    Sql(WrittenExercise(SampleId("sentence-fishing"), {{"One", words}, {"Two", words}}));
+    Begin("Easy");
+    Catch(words);
+    Wait(0.2f);
+    CheckReadableScreen(name + "-strip");
+    check();
+    Tap("SubmitBtn");
+    Wait(2.6f);
+    EXPECT_EQ(Heard("right"), 1);
+
+    Catch(Words(words.rbegin(), words.rend()));
+    for (int taps = 0; taps < 3; ++taps) {
+      Tap("SubmitBtn");
+      Wait(3);
+    }
+    Wait(0.5f * words.size() + 1.7f);  // For the words to be laid out in order, and at rest.
+    CheckReadableScreen(name + "-solved");
+    check();
+  }
+
   /// Checks that the strip reads `words` in order, each row from where the sentence begins.
   void ExpectReadInOrder(const Words& words, bool rightToLeft) {
     std::vector<engine::Rect> boxes;
@@ -267,27 +291,11 @@ TEST_F(SentenceFishing, TheStripReadsEachSentenceInItsOwnDirection) {
        false}};
   for (const auto& [words, rightToLeft] : sentences) {
     SCOPED_TRACE(words.back());
-    Sql(WrittenExercise(SampleId("sentence-fishing"), {{"One", words}, {"Two", words}}));
-    Begin("Easy");
-    Catch(words);
-    Wait(0.2f);
-    CheckReadableScreen(rightToLeft ? "urdu-strip" : "english-strip");
-    ExpectReadInOrder(words, rightToLeft);
-    ExpectWordsClearOfTheirEnds();
-    ExpectStripFishApart(rightToLeft);
-    Tap("SubmitBtn");
-    Wait(2.6f);
-    EXPECT_EQ(Heard("right"), 1);
-
-    Catch(Words(words.rbegin(), words.rend()));
-    for (int taps = 0; taps < 3; ++taps) {
-      Tap("SubmitBtn");
-      Wait(3);
-    }
-    Wait(6);  // For the words to be laid out in order.
-    CheckReadableScreen(rightToLeft ? "urdu-solved" : "english-solved");
-    ExpectReadInOrder(words, rightToLeft);
-    ExpectWordsClearOfTheirEnds();
+    BuildThenSolve(words, rightToLeft ? "urdu" : "english", [&] {
+      ExpectReadInOrder(words, rightToLeft);
+      ExpectWordsClearOfTheirEnds();
+      ExpectStripFishApart(rightToLeft);
+    });
   }
 }
 
@@ -304,27 +312,11 @@ TEST_F(SentenceFishing, AMixedSentenceStandsAsATextLayoutSetsIt) {
       {{"We", "say", "سلام", "to", "everyone."}, {"We", "say", "سلام", "to", "everyone."}, false}};
   for (const auto& [words, fromLeft, rightToLeft] : sentences) {
     SCOPED_TRACE(words.back());
-    Sql(WrittenExercise(SampleId("sentence-fishing"), {{"One", words}, {"Two", words}}));
-    Begin("Easy");
-    Catch(words);
-    Wait(0.2f);
-    CheckReadableScreen(rightToLeft ? "mixed-urdu-strip" : "mixed-english-strip");
-    ExpectFromLeft(fromLeft);
-    ExpectStripFishApart(rightToLeft);
-    ExpectWordsClearOfTheirEnds();
-    Tap("SubmitBtn");
-    Wait(2.6f);
-    EXPECT_EQ(Heard("right"), 1);
-
-    Catch(Words(words.rbegin(), words.rend()));
-    for (int taps = 0; taps < 3; ++taps) {
-      Tap("SubmitBtn");
-      Wait(3);
-    }
-    Wait(5);  // For the words to be laid out in order.
-    CheckReadableScreen(rightToLeft ? "mixed-urdu-solved" : "mixed-english-solved");
-    ExpectFromLeft(fromLeft);
-    ExpectStripFishApart(rightToLeft);
+    BuildThenSolve(words, rightToLeft ? "mixed-urdu" : "mixed-english", [&] {
+      ExpectFromLeft(fromLeft);
+      ExpectWordsClearOfTheirEnds();
+      ExpectStripFishApart(rightToLeft);
+    });
   }
 }
 
