@@ -3,6 +3,11 @@
 #include <fribidi.h>
 #include <pango/pango.h>
 
+#include <algorithm>
+#include <numeric>
+
+#include "engine/core/log.h"
+
 namespace engine {
 namespace {
 
@@ -51,6 +56,61 @@ bool RightToLeft(std::string_view text) {
     if (FRIBIDI_IS_LETTER(type)) return FRIBIDI_IS_RTL(type);
   }
   return false;
+}
+
+bool ArabicScript(std::string_view text) {
+  const std::string valid = ValidUtf8(text);
+  for (const char* at = valid.c_str(); *at; at = g_utf8_next_char(at)) {
+    const gunichar letter = g_utf8_get_char(at);
+    if (g_unichar_isalpha(letter)) return g_unichar_get_script(letter) == G_UNICODE_SCRIPT_ARABIC;
+  }
+  return false;
+}
+
+std::vector<size_t> VisualOrder(const std::vector<std::string>& words, bool rightToLeft) {
+  // The sentence as one line, its words a space apart, and the word of each of its characters.
+  std::vector<FriBidiChar> line;
+  std::vector<size_t> wordAt;
+  for (size_t word = 0; word < words.size(); ++word) {
+    if (word > 0) line.push_back(' '), wordAt.push_back(words.size());
+    const std::string valid = ValidUtf8(words[word]);
+    for (const char* at = valid.c_str(); *at; at = g_utf8_next_char(at))
+      line.push_back(g_utf8_get_char(at)), wordAt.push_back(word);
+  }
+  const auto length = static_cast<FriBidiStrIndex>(line.size());
+  std::vector<FriBidiCharType> types(line.size());
+  std::vector<FriBidiBracketType> brackets(line.size());
+  std::vector<FriBidiLevel> levels(line.size());
+  std::vector<FriBidiStrIndex> fromLeft(line.size());
+  fribidi_get_bidi_types(line.data(), length, types.data());
+  fribidi_get_bracket_types(line.data(), length, types.data(), brackets.data());
+  FriBidiParType direction = rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+  for (FriBidiStrIndex i = 0; i < length; ++i) fromLeft[i] = i;
+  if (length > 0 && (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length,
+                                                          &direction, levels.data()) ||
+                     !fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, types.data(), length, 0,
+                                           direction, levels.data(), nullptr, fromLeft.data()))) {
+    throw Error("the bidirectional algorithm failed on {} words", words.size());
+  }
+
+  std::vector<FriBidiStrIndex> visual(line.size());
+  for (FriBidiStrIndex left = 0; left < length; ++left) visual[fromLeft[left]] = left;
+
+  // A word stands where its first letter does, or its first character when it has no letter: the
+  // full stop at the end of a Latin phrase in an Urdu sentence goes to the phrase's far side. One
+  // with no characters comes last.
+  std::vector<FriBidiStrIndex> place(words.size(), length);
+  std::vector<bool> lettered(words.size());
+  for (FriBidiStrIndex at = 0; at < length; ++at) {
+    const size_t word = wordAt[at];
+    if (word == words.size() || lettered[word]) continue;
+    lettered[word] = FRIBIDI_IS_LETTER(types[at]);
+    if (lettered[word] || place[word] == length) place[word] = visual[at];
+  }
+  std::vector<size_t> order(words.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order, {}, [&](size_t word) { return place[word]; });
+  return order;
 }
 
 }  // namespace engine

@@ -21,4 +21,13 @@ bool Blank(std::string_view text);
 /// rules: by its first letter that has a direction. One with no such letter reads left to right.
 bool RightToLeft(std::string_view text);
 
+/// Whether `text` is written in Arabic script, as Urdu and Sindhi are: by its first letter.
+bool ArabicScript(std::string_view text);
+
+/// The words of a sentence as they stand on a line, from the left: their indices, in the order
+/// that Unicode's bidirectional rules set them in a line that reads from right to left, or not. A
+/// Latin phrase or a number in an Urdu sentence keeps its own order, as an Urdu word does in an
+/// English one.
+std::vector<size_t> VisualOrder(const std::vector<std::string>& words, bool rightToLeft);
+
 }  // namespace engine

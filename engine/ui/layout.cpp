@@ -1,6 +1,7 @@
 #include "engine/ui/layout.h"
 
 #include "engine/scene/registry.h"
+#include "engine/text/unicode.h"
 
 namespace engine {
 
@@ -32,8 +33,21 @@ Vec2 Layout::Measure(const std::vector<Line>& lines) const {
   return size;
 }
 
+std::vector<Object*> Layout::FromLeft(const Line& line) const {
+  std::vector<Object*> children = line.children;
+  if (!wordOf) {
+    if (rightToLeft) std::ranges::reverse(children);
+    return children;
+  }
+  std::vector<std::string> words;
+  for (const Object* child : line.children) words.push_back(wordOf(*child));
+  const auto order = VisualOrder(words, rightToLeft);
+  for (size_t i = 0; i < order.size(); ++i) children[i] = line.children[order[i]];
+  return children;
+}
+
 void Layout::Arrange() {
-  constexpr float kSmallestScale = 0.1f;
+  constexpr float kSmallestScale = 0.1f, kStep = 0.99f;  // Fine enough to leave little room.
   Rect room = object->LocalRect().Inset(padding);
   auto lines = BreakLines(room.Size().x);
   Vec2 needed = Measure(lines);
@@ -42,8 +56,8 @@ void Layout::Arrange() {
     float scale = 1;
     while (scale > kSmallestScale &&
            (needed.x > room.Size().x + 0.01f || needed.y > room.Size().y + 0.01f)) {
-      scale *= 0.96f;
-      room = {room.min / 0.96f, room.max / 0.96f};
+      scale *= kStep;
+      room = {room.min / kStep, room.max / kStep};
       if (flow == Flow::wrap) needed = Measure(lines = BreakLines(room.Size().x));
     }
     object->scale = Vec2(scale);
@@ -55,12 +69,11 @@ void Layout::Arrange() {
 
   float top = room.min.y + (room.Size().y - needed.y) * align.y + needed.y;
   for (const Line& line : lines) {
-    float left = room.min.x + (room.Size().x - line.size.x) * align.x;
-    for (Object* child : line.children) {
+    float left = room.min.x + (room.Size().x - line.size.x) * (rightToLeft ? 1 - align.x : align.x);
+    for (Object* child : FromLeft(line)) {
       if (cell != Vec2(0)) child->SetSize(cell);
       const Vec2 size = child->Size();
-      Vec2 corner{left, top - line.size.y + (line.size.y - size.y) * align.y};
-      if (rightToLeft) corner.x = room.min.x + room.max.x - corner.x - size.x;
+      const Vec2 corner{left, top - line.size.y + (line.size.y - size.y) * align.y};
       child->SetLocalPosition(corner + size * child->pivot);
       left += size.x + spacing.x;
     }

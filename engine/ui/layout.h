@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/graphics/widget.h"
 
 namespace engine {
@@ -28,6 +30,10 @@ class Layout final : public Widget {
   Vec2 align{0.5f};  ///< Where spare room leaves them: (0, 1) is the top left.
   /// Each line runs from the right, as a sentence in Urdu does, and `align` is mirrored with it.
   bool rightToLeft = false;
+  /// Set by code, for children that are the words of a sentence in reading order: the word that
+  /// each shows. Each line then stands as a text layout sets it, under Unicode's bidirectional
+  /// rules, so that a Latin phrase in an Urdu sentence keeps its own order.
+  std::function<std::string(const Object&)> wordOf;
 
   void Declare(Members& members) override {
     OPTIONAL_FIELDS(flow, fit, columns, spacing, padding, cell, align, rightToLeft);
@@ -42,6 +48,8 @@ class Layout final : public Widget {
   };
   std::vector<Line> BreakLines(float width) const;
   Vec2 Measure(const std::vector<Line>& lines) const;
+  /// A line's children as they stand, from the left.
+  std::vector<Object*> FromLeft(const Line& line) const;
 };
 
 /// Keeps its object as large as fits in its parent at the given width over height.

@@ -186,6 +186,35 @@ TEST(Unicode, ASentenceRunsTheWayOfItsFirstLetterWithADirection) {
   for (const auto& [text, rightToLeft] : cases) EXPECT_EQ(RightToLeft(text), rightToLeft) << text;
 }
 
+TEST(Unicode, UrduAndSindhiAreInArabicScript) {
+  for (const char* arabic : {"کتاب", "12 ٻولي", "سندھی"})
+    EXPECT_TRUE(ArabicScript(arabic)) << arabic;
+  for (const char* other : {"CAT", "12", "", "עברית", "cat کتاب"})
+    EXPECT_FALSE(ArabicScript(other)) << other;
+}
+
+// From the left, as a text layout sets them.
+TEST(Unicode, TheWordsOfASentenceStandWhereTheBidirectionalRulesPutThem) {
+  struct Case {
+    std::vector<std::string> words;
+    bool rightToLeft;
+    std::vector<size_t> fromLeft;
+  };
+  const Case cases[] = {{{"یہ", "big", "red", "cat", "ہے"}, true, {4, 1, 2, 3, 0}},
+                        {{"یہ", "3", "big", "cats", "ہیں۔"}, true, {4, 2, 3, 1, 0}},
+                        {{"یہ", "big", "3", "cats", "ہیں۔"}, true, {4, 1, 2, 3, 0}},
+                        {{"میرے", "پاس", "12", "بلیاں", "ہیں"}, true, {4, 3, 2, 1, 0}},
+                        {{"I", "said", "سلام", "دوست", "to", "her."}, false, {0, 1, 3, 2, 4, 5}},
+                        {{"big", "cat", "ہے"}, true, {2, 0, 1}},
+                        {{"The", "cat", "sat."}, true, {0, 1, 2}},
+                        {{"میں", "نے", "کہا", "hello", "there."}, true, {3, 4, 2, 1, 0}},
+                        {{"ہم", "", "اسکول"}, false, {2, 0, 1}},
+                        {{}, true, {}}};
+  for (const auto& [words, rightToLeft, fromLeft] : cases)
+    EXPECT_EQ(VisualOrder(words, rightToLeft), fromLeft)
+        << fmt::format("{}", fmt::join(words, " "));
+}
+
 TEST(Unicode, ALetterIsACharacterWithItsAccents) {
   EXPECT_THAT(SplitLetters(ToUpper("cafe\u0301")), ElementsAre("C", "A", "F", "É"));
 }

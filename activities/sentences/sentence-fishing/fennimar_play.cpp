@@ -9,7 +9,8 @@ namespace {
 
 using Heading = ScreenWrappingFennimar::Direction;
 
-Ref<Label> WordOf(const Ref<Object>& fish) { return fish->Child("TextContainer")->Child<Label>(0); }
+Ref<Label> WordOf(const Object& fish) { return fish.Child("TextContainer")->Child<Label>(0); }
+Ref<Label> WordOf(const Ref<Object>& fish) { return WordOf(*fish); }
 int OrderOf(const Ref<Object>& fish) { return ParseInt(fish->Child<Label>("Order")->text); }
 
 void SetSwimming(const Ref<Object>& fish, bool swimming) {
@@ -45,9 +46,11 @@ void FitToWord(const Ref<Object>& fish, const Ref<Object>& like) {
     body->SetSize({std::max(like->Size().x, needed.x + kEnds), body->Size().y});
 }
 
-/// Its word stands back from its eye, where the body is as deep at either side of it.
+/// Its head to the right or to the left, and its word back from its eye, where the body is as
+/// deep at either side of it.
 void FaceWay(const Ref<Object>& fish, bool right) {
   constexpr float kTowardsTail = 10;
+  fish->Child("FishImg")->pose.scale.x = right ? 0 : -2;  // The animator's offset from 1.
   const Ref<Object> word = WordOf(fish)->object;
   word->SetLocalPosition({right ? -kTowardsTail : kTowardsTail, word->LocalPosition().y});
 }
@@ -178,6 +181,7 @@ void Fennimar::ResetToItsPosition(Ref<Object> group, Ref<Object> fish) {
   fish->SetParent(group);
   fish->SetPosition(roomiest);
   fish->scale = Vec2(1);
+  FaceWay(fish, swimsRight);
   SetSwimming(fish, true);
 }
 
@@ -186,10 +190,9 @@ void Fennimar::PutOnStrip(Ref<Object> fish) {
   fish->SetParent(answerContainer);
   fish->scale = Vec2(1);  // The strip's rows are drawn smaller, and measure what they show.
   fish->rotation = Vec3(0);
-  // It lies level, still facing the way it swam.
-  const Ref<Object> body = fish->Child("FishImg");
-  body->pose.position = Vec2(0);
-  body->pose.rotation = Vec3(0);
+  // It lies still and level, facing the way the sentence reads, as all its neighbours do.
+  for (const char* part : {"FishImg", "FishImg/Tail"}) fish->Child(part)->pose = {};
+  FaceWay(fish, !answerContainer->Get<Layout>()->rightToLeft);
 }
 
 void Fennimar::AlphabetHasDropped(Ref<Object> fish, Ref<Object> group,
@@ -221,7 +224,9 @@ void Fennimar::BeginSentence() {
   sentenceOpen = true;
   noOfTries = 0;
   for (const auto& life : lives->Children()) life->Get<Image>()->sprite = activeimg;
-  answerContainer->Get<Layout>()->rightToLeft = RightToLeft(*ShownGroup());
+  const Ref<Layout> strip = answerContainer->Get<Layout>();
+  strip->rightToLeft = RightToLeft(*ShownGroup());
+  strip->wordOf = [](const Object& fish) { return WordOf(fish)->text; };
   ShownGroup()->SetActive(true);
 }
 

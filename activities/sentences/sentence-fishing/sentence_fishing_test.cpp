@@ -40,6 +40,30 @@ struct SentenceFishing : Playthrough {
     return words;
   }
 
+  /// Plays `words` as both sentences of the exercise: the first built in order and submitted, the
+  /// second built backwards and laid out by the auto-solve. `check` looks at the strip each time.
+  void BuildThenSolve(const Words& words, const std::string& name,
+                      const std::function<void()>& check) {
+    Sql(WrittenExercise(SampleId("sentence-fishing"), {{"One", words}, {"Two", words}}));
+    Begin("Easy");
+    Catch(words);
+    Wait(0.2f);
+    CheckReadableScreen(name + "-strip");
+    check();
+    Tap("SubmitBtn");
+    Wait(2.6f);
+    EXPECT_EQ(Heard("right"), 1);
+
+    Catch(Words(words.rbegin(), words.rend()));
+    for (int taps = 0; taps < 3; ++taps) {
+      Tap("SubmitBtn");
+      Wait(3);
+    }
+    Wait(0.5f * words.size() + 1.7f);  // For the words to be laid out in order, and at rest.
+    CheckReadableScreen(name + "-solved");
+    check();
+  }
+
   /// Checks that the strip reads `words` in order, each row from where the sentence begins.
   void ExpectReadInOrder(const Words& words, bool rightToLeft) {
     std::vector<engine::Rect> boxes;
@@ -56,15 +80,45 @@ struct SentenceFishing : Playthrough {
     }
   }
 
+  /// Checks that the strip's words stand on one row as `fromLeft` has them.
+  void ExpectFromLeft(const Words& fromLeft) {
+    auto seen = All("AnswerContainer/Fish(Clone)/TextContainer/Word");
+    ASSERT_EQ(seen.size(), fromLeft.size());
+    std::ranges::sort(seen, {}, [](const Seen& word) { return word.box.Center().x; });
+    Words words;
+    for (const Seen& word : seen) {
+      words.push_back(*word.text);
+      EXPECT_NEAR(word.box.Center().y, seen.front().box.Center().y, 1) << *word.text;
+    }
+    EXPECT_EQ(words, fromLeft);
+  }
+
+  /// Checks that every fish on the strip faces the way its sentence reads, its tail behind it, and
+  /// that no fish, tail included, touches another.
+  void ExpectStripFishApart(bool rightToLeft) {
+    std::vector<engine::Rect> fish;
+    const auto tails = All("AnswerContainer/Fish(Clone)/FishImg/Tail");
+    for (const Seen& body : All("AnswerContainer/Fish(Clone)/FishImg")) {
+      const Seen& tail = *std::ranges::find(tails, body.object,
+                                            [](const Seen& seen) { return seen.object->Parent(); });
+      EXPECT_EQ(tail.box.Center().x > body.box.Center().x, rightToLeft) << body.path;
+      fish.push_back({glm::min(body.box.min, tail.box.min), glm::max(body.box.max, tail.box.max)});
+    }
+    for (size_t a = 0; a < fish.size(); ++a) {
+      for (size_t b = a + 1; b < fish.size(); ++b) {
+        EXPECT_TRUE(fish[a].Inset(Vec2(-2)).Intersect(fish[b]).Empty())
+            << "fish " << a << " and " << b << " at " << fish[a].min.x << ", " << fish[a].min.y;
+      }
+    }
+  }
+
   /// Checks that the word of every fish keeps clear of both its ends: of where its body narrows
   /// to the tail, and of its eye.
   void ExpectWordsClearOfTheirEnds() {
-    using activities::sentences::ScreenWrappingFennimar;
     for (const Seen& seen : All("Fish(Clone)/TextContainer/Word")) {
       const auto word = seen.object->Get<engine::Label>();
       const auto fish = seen.object->Parent()->Parent();
-      const bool right = fish->Get<ScreenWrappingFennimar>()->direction ==
-                         ScreenWrappingFennimar::Direction::right;
+      const bool right = fish->Child("FishImg")->pose.scale.x > -1;  // Not turned round.
       const float ink = word->NeededSize().x * word->ShownFontSize() / word->fontSize;
       const float middle = seen.object->LocalPosition().x * (right ? 1 : -1);
       const float length = fish->Size().x, height = fish->Size().y;
@@ -237,26 +291,32 @@ TEST_F(SentenceFishing, TheStripReadsEachSentenceInItsOwnDirection) {
        false}};
   for (const auto& [words, rightToLeft] : sentences) {
     SCOPED_TRACE(words.back());
-    Sql(WrittenExercise(SampleId("sentence-fishing"), {{"One", words}, {"Two", words}}));
-    Begin("Easy");
-    Catch(words);
-    Wait(0.2f);
-    CheckReadableScreen(rightToLeft ? "urdu-strip" : "english-strip");
-    ExpectReadInOrder(words, rightToLeft);
-    ExpectWordsClearOfTheirEnds();
-    Tap("SubmitBtn");
-    Wait(2.6f);
-    EXPECT_EQ(Heard("right"), 1);
+    BuildThenSolve(words, rightToLeft ? "urdu" : "english", [&] {
+      ExpectReadInOrder(words, rightToLeft);
+      ExpectWordsClearOfTheirEnds();
+      ExpectStripFishApart(rightToLeft);
+    });
+  }
+}
 
-    Catch(Words(words.rbegin(), words.rend()));
-    for (int taps = 0; taps < 3; ++taps) {
-      Tap("SubmitBtn");
-      Wait(3);
-    }
-    Wait(6);  // For the words to be laid out in order.
-    CheckReadableScreen(rightToLeft ? "urdu-solved" : "english-solved");
-    ExpectReadInOrder(words, rightToLeft);
-    ExpectWordsClearOfTheirEnds();
+// Words of another script keep the places that a text layout gives them: a Latin phrase and a
+// number in an Urdu sentence, an Urdu word in an English one. The child builds the sentence in the
+// order it is read, and the auto-solve lays it out so too.
+TEST_F(SentenceFishing, AMixedSentenceStandsAsATextLayoutSetsIt) {
+  struct Mixed {
+    Words words, fromLeft;
+    bool rightToLeft;
+  };
+  const std::vector<Mixed> sentences{
+      {{"یہ", "2", "big", "red", "cats", "ہیں۔"}, {"ہیں۔", "big", "red", "cats", "2", "یہ"}, true},
+      {{"We", "say", "سلام", "to", "everyone."}, {"We", "say", "سلام", "to", "everyone."}, false}};
+  for (const auto& [words, fromLeft, rightToLeft] : sentences) {
+    SCOPED_TRACE(words.back());
+    BuildThenSolve(words, rightToLeft ? "mixed-urdu" : "mixed-english", [&] {
+      ExpectFromLeft(fromLeft);
+      ExpectWordsClearOfTheirEnds();
+      ExpectStripFishApart(rightToLeft);
+    });
   }
 }
 
@@ -296,6 +356,7 @@ TEST_F(SentenceFishing, LongWordsAndAnswersReadWholeOnTheFishAndTheStrip) {
     CheckReadableScreen(fmt::format("long-{}-caught", words.size()));
     EXPECT_EQ(Strip(), words);
     ExpectWordsClearOfTheirEnds();
+    ExpectStripFishApart(false);
     Tap("SubmitBtn");
     Wait(1);
     EXPECT_EQ(Heard("right"), 1);

@@ -42,6 +42,22 @@ struct LetterTiles : Playthrough {
       Wait(2.1f);
     }
   }
+  /// Checks that every spare tile in the pool shows a letter of the word's own script: an Urdu
+  /// letter for an Urdu word, a capital from A to Z for an English one.
+  void ExpectSparesOfTheWordsScript(const std::string& word) {
+    auto spares = engine::SplitLetters(word);
+    for (const Seen& seen : All("CharTxt")) {
+      if (seen.path.find("/Pool/") == std::string::npos) continue;
+      if (const auto own = std::ranges::find(spares, *seen.text); own != spares.end()) {
+        spares.erase(own);
+      } else if (engine::ArabicScript(word)) {
+        EXPECT_TRUE(engine::ArabicScript(*seen.text)) << *seen.text << " among " << word;
+      } else {
+        EXPECT_THAT(*seen.text, MatchesRegex("[A-Z]")) << *seen.text << " among " << word;
+      }
+    }
+    EXPECT_THAT(spares, IsEmpty()) << "letters of " << word << " missing from the pool";
+  }
   void SolveFirstRound() { Solve({"cat", "fish", "milk", "apple", "tiger"}); }
   /// Submits the tiles as they lie until the word is revealed.
   void UseUpTries() {
@@ -239,8 +255,11 @@ TEST_F(LetterTiles, SpellsAWordInItsOwnDirection) {
   Begin();
   SolveFirstRound();
   Tap("OkBtn");
+  Wait(4);
+  ExpectSparesOfTheWordsScript("RAIN");
   Solve({"RAIN"});
   Wait(4);
+  ExpectSparesOfTheWordsScript("کتاب");
   Place("کتاب");
   EXPECT_EQ(Spelt(), "باتک");
   CheckReadableScreen("right-to-left");
@@ -248,6 +267,7 @@ TEST_F(LetterTiles, SpellsAWordInItsOwnDirection) {
   EXPECT_EQ(Heard("right"), 7);
   Wait(6);
   // Spelt left to right, and revealed from the right.
+  ExpectSparesOfTheWordsScript("قلم");
   Place("ملق");
   UseUpTries();
   Wait(3);

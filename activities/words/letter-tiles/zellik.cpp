@@ -100,6 +100,7 @@ class Zellik final : public ZellikScreens {
     }
     if (!questions.empty() && dbQuestions.empty())
       ContentCard::Show(app(), "it has no word that can be played");
+    spare_ = SpareLetters(dbQuestions);
   }
 
   int TilesOfTheSecondRound() const { return alphabetsContainerfixed->ChildCount(); }
@@ -123,10 +124,11 @@ class Zellik final : public ZellikScreens {
   }
 
   void NewRound() {
-    const Letters letters = BeginWord(dbQuestions[questionNo], emptySlotPrefab);
+    const std::string& word = dbQuestions[questionNo];
+    const Letters letters = BeginWord(word, emptySlotPrefab);
     const auto tiles = alphabetsContainerfixed->Children();
     for (size_t i = 0; i < tiles.size(); ++i)
-      LetterOn(tiles[i])->text = i < letters.size() ? letters[i] : RandomCapital(app().random);
+      LetterOn(tiles[i])->text = i < letters.size() ? letters[i] : spare_.Draw(app().random, word);
     Scatter(letters.size());
     answerTxt->Child<Label>(0)->text = dbAnswers[questionNo];
     Bounce(answerTxt);
@@ -290,6 +292,7 @@ class Zellik final : public ZellikScreens {
 
   Exercise exercise_{{.textAnswers = true}};
   std::vector<std::string> dbQuestions, dbAnswers;  // The second round's words and their clues.
+  SpareLetters spare_;                              // For the tiles that the word leaves.
   Letters checkingAlphabets;                        // The word being built.
   bool isFirstRound = true, decided_ = false, rightToLeft_ = false;
   int questionNo = 0, noOfTries = 0, wrongCount = 0;

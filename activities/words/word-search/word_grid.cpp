@@ -1,5 +1,7 @@
 #include "activities/words/word-search/word_grid.h"
 
+#include "engine/text/unicode.h"
+
 namespace activities::words {
 namespace {
 
@@ -8,9 +10,9 @@ std::string TileName(int row, int column) { return fmt::format("{}{}", row, colu
 }  // namespace
 
 WordGrid::WordGrid(Random& random, const std::vector<std::string>& options,
-                   const std::string& answer)
+                   const std::string& answer, const SpareLetters& spare)
     : wordDirection(static_cast<WordDirection>(random.Int(0, 2))) {
-  InsertRandomAlphabets(random);
+  InsertRandomAlphabets(random, answer, spare);
   for (const std::string& option : options) {
     if (ToUpper(option) != ToUpper(answer)) InsertWord(random, option);
   }
@@ -18,19 +20,25 @@ WordGrid::WordGrid(Random& random, const std::vector<std::string>& options,
   answerTiles = InsertWord(random, answer);
 }
 
-void WordGrid::InsertRandomAlphabets(Random& random) {
+void WordGrid::InsertRandomAlphabets(Random& random, const std::string& answer,
+                                     const SpareLetters& spare) {
   for (int row = 0; row < gridDimension; ++row) {
     for (int column = 0; column < gridDimension; ++column)
-      letters[TileName(row, column)] = RandomCapital(random);
+      letters[TileName(row, column)] = spare.Draw(random, answer);
   }
 }
 
-std::vector<std::string> WordGrid::FindRandomPositionForWord(Random& random, int length) const {
+// Along a row from the left, or from the right for a word that reads so; down a column.
+std::vector<std::string> WordGrid::FindRandomPositionForWord(Random& random, int length,
+                                                             bool rightToLeft) const {
   const int start = random.Int(0, gridDimension - length), line = random.Int(0, gridDimension);
   std::vector<std::string> positionList;
   for (int along = start; along < start + length; ++along) {
-    positionList.push_back(wordDirection == WordDirection::Horizontal ? TileName(line, along)
-                                                                      : TileName(along, line));
+    if (wordDirection == WordDirection::Verticle) {
+      positionList.push_back(TileName(along, line));
+    } else {
+      positionList.push_back(TileName(line, rightToLeft ? gridDimension - 1 - along : along));
+    }
   }
   return positionList;
 }
@@ -41,7 +49,7 @@ std::vector<std::string> WordGrid::InsertWord(Random& random, const std::string&
     return {};
   }
   const auto capitals = SplitLetters(ToUpper(word));
-  const auto positionList = FindRandomPositionForWord(random, capitals.size());
+  const auto positionList = FindRandomPositionForWord(random, capitals.size(), RightToLeft(word));
   for (size_t i = 0; i < capitals.size(); ++i) letters[positionList[i]] = capitals[i];
   return positionList;
 }

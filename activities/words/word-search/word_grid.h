@@ -6,7 +6,8 @@ namespace activities::words {
 
 enum class WordDirection { Horizontal, Verticle };
 
-/// The letters of one question: random capitals, with its options hidden among them.
+/// The letters of one question: random letters of the answer's script, with its options hidden
+/// among them. A word that reads from right to left runs from the right along its row.
 class WordGrid {
  public:
   static constexpr int gridDimension = 7;
@@ -16,7 +17,8 @@ class WordGrid {
     return std::ssize(SplitLetters(ToUpper(word))) <= longestWord;
   }
 
-  WordGrid(Random& random, const std::vector<std::string>& options, const std::string& answer);
+  WordGrid(Random& random, const std::vector<std::string>& options, const std::string& answer,
+           const SpareLetters& spare = SpareLetters());
 
   WordDirection wordDirection;
   /// By the tile's name, which is its row digit and then its column digit.
@@ -25,8 +27,9 @@ class WordGrid {
   std::vector<std::string> answerTiles;
 
  private:
-  void InsertRandomAlphabets(Random& random);
-  std::vector<std::string> FindRandomPositionForWord(Random& random, int length) const;
+  void InsertRandomAlphabets(Random& random, const std::string& answer, const SpareLetters& spare);
+  std::vector<std::string> FindRandomPositionForWord(Random& random, int length,
+                                                     bool rightToLeft) const;
   std::vector<std::string> InsertWord(Random& random, const std::string& word);
 };
 

@@ -49,7 +49,14 @@ class WordSearchManager final : public WordSearchScreens {
 
   void PopulateQuestion() {
     const int slots = wordSearchPrefab->Child("QuestionPanel/Options")->ChildCount();
-    for (const auto& question : exercise_.Load(app(), RightAnswerInTheGrid(slots))) {
+    const auto questions = exercise_.Load(app(), RightAnswerInTheGrid(slots));
+    std::vector<std::string> words;
+    for (const auto& question : questions) {
+      for (int i = 0; i < std::min<int>(slots, question.answers.size()); ++i)
+        words.push_back(*question.answers[i].Answer);
+    }
+    spare_ = SpareLetters(words);
+    for (const auto& question : questions) {
       const Ref<Object> page = wordSearchPrefab->Clone(dataContainer);
       page->SetActive(false);
       page->Child<Label>("QuestionPanel/QuestionTxt")->text = question.Question.value_or("");
@@ -145,7 +152,7 @@ class WordSearchManager final : public WordSearchScreens {
     const std::string answer = panel->Child<Label>("CorrectWordTxt")->text;
     currentCorrectWord = SplitLetters(ToUpper(answer));
 
-    const WordGrid grid(app().random, options, answer);
+    const WordGrid grid(app().random, options, answer, spare_);
     for (const auto& [tile, letter] : grid.letters) LetterOn(gridView->Child(tile))->text = letter;
     correctAnswerTilesList.clear();
     for (const auto& tile : grid.answerTiles)
@@ -283,6 +290,7 @@ class WordSearchManager final : public WordSearchScreens {
   // others are never used.
   Exercise exercise_{
       {.answers = 4, .onlyFirstAnswers = true, .textAnswers = true, .textQuestions = true}};
+  SpareLetters spare_;  // For the tiles round the words.
   int totalNoOfQuestions = 0, currentQuestionNo = 0, wrongQuestionCount = 0;
   Ref<Object> currentWordSearchObject;
   std::vector<std::string> currentCorrectWord;

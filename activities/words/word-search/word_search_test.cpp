@@ -1,4 +1,5 @@
 #include "activities/words/word-search/word_grid.h"
+#include "engine/text/unicode.h"
 #include "tools/testing/playthrough.h"
 
 namespace testing {
@@ -23,6 +24,39 @@ TEST(WordSearchGrid, TheAnswerStandsWholeAndShortOfTheFarEdge) {
   EXPECT_THAT(WordGrid(random, {}, "giraffe").answerTiles, IsEmpty());
 }
 
+// Among letters of its own script, Sindhi's only where the exercise has some. A word that reads
+// from right to left starts at the right of its row, short of the near edge.
+TEST(WordSearchGrid, AnUrduAnswerRunsFromTheRightAmongUrduLetters) {
+  const std::string sindhiOnly = "ٻڀٺٽٿڃڄڇڊڌڍڏڙڦڪڳڱڻ";
+  for (const bool sindhi : {false, true}) {
+    const activities::words::SpareLetters spare(sindhi ? std::vector<std::string>{"کتاب", "ٻلي"}
+                                                       : std::vector<std::string>{"کتاب"});
+    std::set<std::string> seen, starts;
+    engine::Random random(1);
+    for (int i = 0; i < 300; ++i) {
+      const WordGrid grid(random, {"سیب", "قلم"}, "کتاب", spare);
+      std::string word;
+      for (const auto& tile : grid.answerTiles) word += grid.letters.at(tile);
+      ASSERT_EQ(word, "کتاب");
+      for (const auto& [tile, letter] : grid.letters) {
+        ASSERT_TRUE(engine::ArabicScript(letter)) << letter;
+        seen.insert(letter);
+      }
+      if (grid.wordDirection != WordDirection::Horizontal) continue;
+      for (size_t k = 1; k < grid.answerTiles.size(); ++k)
+        ASSERT_EQ(grid.answerTiles[k][1], grid.answerTiles[k - 1][1] - 1) << "one to the left";
+      ASSERT_GT(grid.answerTiles.back()[1], '0');
+      starts.insert(grid.answerTiles.front());
+    }
+    EXPECT_EQ(starts.size(), 3u * 7);
+    EXPECT_EQ(std::ranges::any_of(seen,
+                                  [&](const std::string& letter) {
+                                    return sindhiOnly.find(letter) != std::string::npos;
+                                  }),
+              sindhi);
+  }
+}
+
 struct WordSearch : Playthrough {
   void Begin(const std::string& level) {
     Launch("word-search");
@@ -35,14 +69,16 @@ struct WordSearch : Playthrough {
     Wait(1);
   }
 
-  /// The centres of the tiles that spell `word`.
+  /// The centres of the tiles that spell `word`, from its first letter: along a row from either
+  /// side, or down a column.
   std::vector<Vec2> Find(const std::string& word) {
     const auto tiles = All("CharTxt");
     for (int start = 0; start < 49; ++start) {
-      for (const int stride : {1, 7}) {
+      for (const int stride : {1, -1, 7}) {
         std::string letters;
         std::vector<Vec2> points;
-        for (int at = start; at < 49 && (stride == 7 || at / 7 == start / 7); at += stride) {
+        for (int at = start; at >= 0 && at < 49 && (stride == 7 || at / 7 == start / 7);
+             at += stride) {
           points.push_back(tiles.at(at).box.Center());
           if ((letters += *tiles[at].text) == word) return points;
         }
@@ -239,6 +275,37 @@ TEST_F(WordSearch, ShowsLongQuestionsAndOptionsWhole) {
   EXPECT_EQ(Text("ScoreTxt"), fmt::format("{0}/{0}", questions.size()));
   Tap("ReviewBtn");
   CheckReadableScreen("long-review");
+}
+
+// An Urdu answer is hidden among Urdu letters, and found by a swipe from its first letter, which
+// on a row is its rightmost.
+TEST_F(WordSearch, FindsAnUrduAnswerFromItsFirstLetter) {
+  const std::vector<Written> questions{{"کون سا پھل ہے؟", {"سیب", "کتا", "گھر", "قلم"}},
+                                       {"پڑھنے کی چیز؟", {"کتاب", "سیب", "دودھ", "چاند"}},
+                                       {"ڇا آهي؟", {"ٻلي", "ڪتو", "گهر", "پاڻي"}},
+                                       {"لکھنے کی چیز؟", {"قلم", "کتا", "گھر", "سیب"}},
+                                       {"آسمان میں؟", {"چاند", "سیب", "قلم", "کتاب"}},
+                                       {"پینے کی چیز؟", {"دودھ", "چاند", "قلم", "گھر"}}};
+  Sql(WrittenExercise("6", questions));
+  Begin("Easy");
+  CloseInstructions();
+  int alongRows = 0;
+  for (size_t question = 0; question < questions.size(); ++question) {
+    if (question == 0) CheckReadableScreen("urdu");
+    for (const Seen& tile : All("CharTxt"))
+      EXPECT_TRUE(engine::ArabicScript(*tile.text)) << *tile.text;
+    const std::string& answer = questions[question].answers[0];
+    const auto points = Find(answer);
+    if (points.front().y == points.back().y) {
+      ++alongRows;
+      EXPECT_GT(points.front().x, points.back().x) << answer << " begins at the right";
+    }
+    Answer(answer, question == 1);
+    Wait(4);
+  }
+  EXPECT_GT(alongRows, 0);
+  WaitFor("ScoreTxt");
+  EXPECT_EQ(Text("ScoreTxt"), "5/6") << "all but the one swiped from its last letter";
 }
 
 TEST_F(WordSearch, PlaysWhatItCanOfAnOddExercise) {
