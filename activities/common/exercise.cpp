@@ -15,6 +15,17 @@ std::string Shortened(std::string_view text, size_t letters) {
                      Trim(fmt::format("{}", fmt::join(all.begin(), all.begin() + letters, ""))));
 }
 
+namespace {
+
+/// The end of a path, where the file's name is, short enough to be quoted on the content card.
+std::string EndOf(std::string_view path, size_t letters) {
+  const auto all = SplitLetters(ValidUtf8(path));
+  if (all.size() <= letters) return ValidUtf8(path);
+  return fmt::format("…{}", fmt::join(all.end() - letters, all.end(), ""));
+}
+
+}  // namespace
+
 std::string Named(const QuestionWithAnswers& question, bool first) {
   const std::string words = question.Question.value_or("");
   if (Blank(words)) return fmt::format("{}uestion {}", first ? 'Q' : 'q', question.place);
@@ -180,7 +191,7 @@ void Exercise::ReadPictures(App& app, std::vector<QuestionWithAnswers>& question
         fmt::format("{} has no words{}, and its picture {} cannot be shown", row, of, *one.picture),
         fmt::format("{} has no words{}, and the picture \"{}\" cannot be shown: please check the "
                     "file, or give it words.",
-                    who, of, Shortened(*one.picture, 50)));
+                    who, of, EndOf(*one.picture, 50)));
   }
 }
 

@@ -140,7 +140,15 @@ TEST_F(FlashCardDeck, ShowsEveryCardOfADeckItCanHoldAndRefusesALargerOne) {
        {5, 0, false,
         "UPDATE ExerciseAnswers SET MatchingImagePath = '/pictures' WHERE Answer = 'butterfly'",
         "An answer to question 1 has no words for its match, and the picture \"/pictures\" "
-        "cannot be shown"}});
+        "cannot be shown"},
+       // The longest reason there is still reads whole.
+       {5, 0, false,
+        "UPDATE ExerciseQuestions SET Question = 'Animals that live in the deep blue ocean' "
+        "WHERE Id = 501; UPDATE ExerciseAnswers SET MatchingImagePath = "
+        "'/photographs of the garden/butterflies/the red admiral butterfly.png' "
+        "WHERE Answer = 'butterfly'",
+        "An answer to the question \"Animals that live in the deep blue ocean\" has no words "
+        "for its match, and the picture \"…e garden/butterflies/the red admiral butterfly.png\""}});
   for (const auto& size : sizes) {
     SCOPED_TRACE(size.Name());
     Grow("5", size.questions, size.answers);
