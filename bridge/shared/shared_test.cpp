@@ -98,7 +98,9 @@ TEST_F(Shared, OnlySoundPicturesInsideTheDataFolderGiveSprites) {
                            "/link.png", "/absurd.png", "/cut.png", "/text.png"}) {
     EXPECT_FALSE(Utility::LoadSpriteFromPersistent(app(), path)) << path;
   }
-  EXPECT_EQ(Logged("is not shown"), 6);
+  // Each with its path, but for the empty one, which asks for no picture.
+  EXPECT_EQ(Logged("is not shown"), 8);
+  EXPECT_EQ(Logged("/gone.png is not shown: there is no such file"), 1);
   // Read together, in the order asked, each as it would be alone.
   const std::vector<std::optional<std::string>> together{"/cut.png",  "/cat.png", std::nullopt,
                                                          "/text.png", "/cat.png", "/gone.png"};
@@ -107,8 +109,6 @@ TEST_F(Shared, OnlySoundPicturesInsideTheDataFolderGiveSprites) {
   for (size_t i = 0; i < together.size(); ++i)
     EXPECT_EQ(sprites[i] != nullptr, i == 1 || i == 4) << together[i].value_or("none");
   EXPECT_EQ(sprites[4]->WorldSize(), Vec2(2, 1));
-  EXPECT_EQ(Logged("is not shown"), 8);
-
   std::vector<unsigned char> jpeg(tjBufSize(30, 20, TJSAMP_420));
   unsigned char* into = jpeg.data();
   unsigned long length = 0;

@@ -29,7 +29,10 @@ struct Coming {
 
 Coming Read(const std::filesystem::path& folder, const std::optional<std::string>& spritePath) {
   Coming coming{.path = folder.string() + spritePath.value_or("")};
-  if (!FileExists(coming.path)) return coming;
+  if (!FileExists(coming.path)) {
+    if (!spritePath.value_or("").empty()) coming.fault = "there is no such file";
+    return coming;
+  }
   try {
     Require(IsInside(coming.path, folder), "it lies outside the data folder");
     auto bytes = ReadFile(coming.path);

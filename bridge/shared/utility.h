@@ -15,7 +15,8 @@ inline constexpr char argumentsGameId[] = "argumentsGameId";
 inline constexpr char argumentsDatabaseName[] = "argumentsDatabaseName";
 
 /// The picture at the persistent data folder followed directly by `spritePath`. Null when there is
-/// no such file, the path leads out of that folder, or the file is no sensible picture.
+/// no such file, the path leads out of that folder, or the file is no sensible picture, and then
+/// the log says which and why, unless the path is empty.
 engine::Sprite LoadSpriteFromPersistent(const engine::App& app,
                                         const std::optional<std::string>& spritePath);
 /// The same for many pictures at once, decoded side by side: a board of photographs would

@@ -305,6 +305,17 @@ TEST_F(Racing, TheRunwayAsksEveryQuestionOfAnExerciseThatFitsAndRefusesALargerOn
   const std::string id = SampleId("runway-race");
   sizes.push_back(WordlessQuestion(id, 3, 1, true, ""));
   sizes.push_back(WordlessQuestion(id, 3, 1, false, "Question 2 has neither", ""));
+  // A question with no words is named by its place.
+  ExerciseSize nameless = WordlessQuestion(id, 3, 2, false, "An answer to question 2 has no words");
+  nameless.spoil +=
+      fmt::format(";UPDATE ExerciseAnswers SET Answer = ' ' WHERE ExerciseQuestionId = {}",
+                  kFirstSizedQuestion + 1);
+  sizes.push_back(nameless);
+  // A picture that cannot be shown gives way to the question's words, or the card names it.
+  sizes.push_back({3, 1, true, "UPDATE ExerciseQuestions SET ImagePath = '/missing.png'"});
+  sizes.push_back(WordlessQuestion(
+      id, 3, 1, false, "Question 2 has no words, and the picture \"/missing.png\" cannot be shown",
+      "/missing.png"));
   for (const ExerciseSize& size : sizes) {
     SCOPED_TRACE(size.Name());
     Sql(SizedExercise(SampleId("runway-race"), size));
@@ -315,6 +326,9 @@ TEST_F(Racing, TheRunwayAsksEveryQuestionOfAnExerciseThatFitsAndRefusesALargerOn
       continue;
     }
     Begin("runway-race");
+    EXPECT_TRUE(Sees("QuestionImg") ? One("QuestionImg").sprite.has_value()
+                                    : !Text("QuestionTxt").empty())
+        << "the question shows nothing";
     for (int answer = 1; answer <= answersOfFirst; ++answer) {
       EXPECT_TRUE(CanPress(fmt::format("Slot{}", answer)));
     }

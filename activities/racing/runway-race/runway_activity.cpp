@@ -40,14 +40,15 @@ class RunwayActivity final : public Race {
   void CloseQuestions() override;
   void ListAnswers() override;
 
-  /// Skips a question with no answers, and refuses one that would show neither words nor a picture.
+  /// Skips a question with no answers.
   static Exercise::Objection Objection();
-  void PopulateQuestion(const QuestionWithAnswers& question, const Sprite& picture);
+  void PopulateQuestion(const QuestionWithAnswers& question);
   static void PopulateAnswers(const std::vector<ExerciseAnswers>& answers, Object& answerPanel);
   void JumpToNextQuestion();
 
   static constexpr int kSlots = 12;  ///< For answers, on a question's screen.
-  Exercise exercise{{.questions = 100, .answers = kSlots, .textAnswers = true}};
+  Exercise exercise{
+      {.questions = 100, .answers = kSlots, .textAnswers = true, .picturedQuestions = true}};
   CarChoice choice;
   int noOfQuestions = 0;
   int noOfQuestionCounter = 0;  ///< The number of the question on screen.
@@ -57,28 +58,17 @@ class RunwayActivity final : public Race {
 void RunwayActivity::Start() {
   Race::Start();
   const auto questions = exercise.Load(app(), Objection());
-  // Side by side, as a hundred photographs one by one would keep the child waiting.
-  std::vector<content::Text> paths;
-  for (const auto& question : questions) paths.push_back(question.ImagePath);
-  const auto pictures = Utility::LoadSpritesFromPersistent(app(), paths);
-  for (size_t i = 0; i < questions.size(); ++i) PopulateQuestion(questions[i], pictures[i]);
+  for (const auto& question : questions) PopulateQuestion(question);
   noOfQuestions = bottomBorder->ChildCount();
 }
 
 Exercise::Objection RunwayActivity::Objection() {
-  return [place = 0](const QuestionWithAnswers& question) mutable -> std::string {
-    ++place;
-    if (Blank(question.Question.value_or("")) && !HasText(question.ImagePath)) {
-      throw Unplayable(fmt::format("question {} has neither words nor a picture", question.Id),
-                       fmt::format("Question {} has neither words nor a picture: please give it "
-                                   "one or the other.",
-                                   place));
-    }
+  return [](const QuestionWithAnswers& question) -> std::string {
     return question.answers.empty() ? "it has no answers" : "";
   };
 }
 
-void RunwayActivity::PopulateQuestion(const QuestionWithAnswers& question, const Sprite& picture) {
+void RunwayActivity::PopulateQuestion(const QuestionWithAnswers& question) {
   const Ref<Object> screen = questionAnswerTemplate->Clone(bottomBorder);
   const Ref<Object> panel = screen->Child("QuestionPanel");
   panel->Child<Label>("QuestionNoPanel/QuestionNoTxt ")->text =
@@ -88,7 +78,7 @@ void RunwayActivity::PopulateQuestion(const QuestionWithAnswers& question, const
   const Ref<Object> shown = panel->Child(pictured ? "QuestionImg" : "QuestionTxt");
   shown->SetActive(true);
   if (pictured) {
-    shown->Get<Image>()->sprite = picture;
+    shown->Get<Image>()->sprite = exercise.Picture(question.ImagePath);
   } else {
     shown->Get<Label>()->text = question.Question.value_or("");
   }

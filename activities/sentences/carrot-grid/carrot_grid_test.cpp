@@ -94,13 +94,33 @@ TEST_F(CarrotGrid, SkipsWhatCannotBePlayedAndReviewsOneGridWithoutArrows) {
 TEST_F(CarrotGrid, LongWordsAndAnswersReadWholeOnTheTiles) {
   std::vector<std::string> answers = kLongWords;
   answers.insert(answers.end(), kLongAnswers.begin(), kLongAnswers.end());
+  std::vector<std::string> wide = kWideWords;
+  wide.insert(wide.end(), kWideAnswers.begin(), kWideAnswers.end());
+  wide.insert(wide.end(), {"recommendations", "misunderstandings", "a big red ball",
+                           "antidisestablishmentarianism"});
   Sql(WrittenExercise(SampleId("carrot-grid"),
-                      {{"Which of these is the longest word that you know?", answers}}));
+                      {{"Which of these is the longest word that you know?", answers},
+                       {"Which of these is the widest?", wide}}));
   Launch("carrot-grid");
   Begin();
   Wait(1);
   CheckReadableScreen("long");
   Pick({answers[1], answers.back(), answers[0]});
+  Wait(4);
+  Tap("NextQuestion");
+  Wait(1);
+  // Past the limits a word shrinks and may end in an ellipsis, but is never split; one size serves
+  // every tile of a grid.
+  CheckReadableScreen("wide");
+  std::set<float> sizes;
+  std::vector<std::string> texts;
+  for (const Seen& tile : All("TileTxt")) {
+    sizes.insert(std::round(tile.textHeight * 2) / 2);
+    texts.push_back(*tile.text);
+  }
+  EXPECT_EQ(sizes.size(), 1);
+  EXPECT_THAT(texts, Contains(AllOf(StartsWith("antidisestablish"), EndsWith("…"))));
+  Pick({wide[0]});
   Wait(4);
   Tap("Background/Review");
   Wait(0.5f);

@@ -65,34 +65,9 @@ void BucketBoard::Validate() const {
   Require(topPaddingInPercent >= 0 && topPaddingInPercent <= 100, "the padding is a percentage");
 }
 
-Exercise::Objection BucketBoard::RefuseBlanks() const {
-  // Counted across the questions, as the board's own pictures are.
-  return [questions = 0, answers = size_t{0},
-          own = OwnPictures()](const QuestionWithAnswers& question) mutable -> std::string {
-    const auto blank = [](const content::Text& words, const content::Text& picture) {
-      return Blank(words.value_or("")) && !HasText(picture);
-    };
-    ++questions;
-    if (blank(question.Question, question.ImagePath)) {
-      throw Unplayable(fmt::format("question {} has neither words nor a picture", question.Id),
-                       fmt::format("Question {} has neither words nor a picture, so its bucket "
-                                   "would have no name: please give it one or the other.",
-                                   questions));
-    }
-    for (const ExerciseAnswers& answer : question.answers) {
-      if (answers++ < own || !blank(answer.Answer, answer.ImagePath)) continue;
-      throw Unplayable(
-          fmt::format("answer {} has neither words nor a picture", answer.Id),
-          fmt::format("An answer to the question \"{}\" has neither words nor a picture, so its "
-                      "token would be blank: please give it one or the other.",
-                      Shortened(question.Question.value_or(""), 40)));
-    }
-    return "";
-  };
-}
-
 bool BucketBoard::PopulateBucketsQuestions() {
-  const auto questions = exercise_.Load(app(), RefuseBlanks());
+  exercise_.Limits().ownPictures = OwnPictures();
+  const auto questions = exercise_.Load(app());
   if (questions.empty()) return false;
   size_t tokens = 0;
   for (const auto& question : questions) tokens += question.answers.size();
@@ -106,7 +81,6 @@ bool BucketBoard::PopulateBucketsQuestions() {
   answerPanel->SetSize(answerPanel->Size() * answerPanel->scale / scale);
   answerPanel->scale = Vec2(scale);
 
-  LoadPictures(questions);
   const Sprite picture = ChooseBucketSprite();
   for (const auto& question : questions) CreateBucket(question, picture);
   ShowFromStart(bucketPanel, kSmallestBucket);
@@ -155,25 +129,7 @@ Ref<Object> BucketBoard::CreateToken(const ExerciseAnswers& answer) {
   return token;
 }
 
-void BucketBoard::LoadPictures(const std::vector<QuestionWithAnswers>& questions) {
-  std::vector<content::Text> paths;
-  for (const auto& question : questions) {
-    paths.push_back(question.ImagePath);
-    for (const auto& answer : question.answers) paths.push_back(answer.ImagePath);
-  }
-  std::erase_if(paths,
-                [&](const auto& path) { return !HasText(path) || pictures_.contains(*path); });
-  std::ranges::sort(paths);
-  paths.erase(std::ranges::unique(paths).begin(), paths.end());
-  const auto sprites = Utility::LoadSpritesFromPersistent(app(), paths);
-  for (size_t i = 0; i < paths.size(); ++i) pictures_[*paths[i]] = sprites[i];
-}
-
-Sprite BucketBoard::Picture(const content::Text& path) {
-  const auto loaded = pictures_.find(path.value_or(""));
-  return loaded != pictures_.end() ? loaded->second
-                                   : Utility::LoadSpriteFromPersistent(app(), path);
-}
+Sprite BucketBoard::Picture(const content::Text& path) const { return exercise_.Picture(path); }
 
 bool BucketBoard::Deal(const Ref<Object>& token) {
   token->SetActive(false);

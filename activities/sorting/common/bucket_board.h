@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "activities/common/exercise.h"
 
 namespace activities {
@@ -43,8 +41,8 @@ class BucketBoard : public Activity {
   virtual Sprite ChooseBucketSprite() { return nullptr; }
   /// A token of the right kind, showing the answer, on the answer panel, large enough to show it.
   virtual Ref<Object> CreateToken(const ExerciseAnswers& answer);
-  /// The picture at `path` in the persistent data folder, or null.
-  Sprite Picture(const content::Text& path);
+  /// The picture at `path` in the persistent data folder, read with the exercise, or null.
+  Sprite Picture(const content::Text& path) const;
 
   virtual void AnswerHasDropped(Ref<Object> droppedAnswer, Ref<Object> droppedAnswerParent,
                                 Ref<Object> containerOfDroppedAnswer);
@@ -74,18 +72,15 @@ class BucketBoard : public Activity {
   /// From the bottom of the band to its top, in pixels.
   std::pair<float, float> Band() const;
 
-  /// Refuses a bucket or a token that would show neither words nor a picture.
-  Exercise::Objection RefuseBlanks() const;
   /// Lays the token on the board, or leaves it waiting, hidden, when there is no room for it.
   bool Deal(const Ref<Object>& token);
   /// Brings out waiting tokens while there is room on the board.
   void DealWaitingTokens();
-  /// Reads the pictures of the whole exercise at once, as they decode side by side.
-  void LoadPictures(const std::vector<QuestionWithAnswers>& questions);
-
-  std::unordered_map<std::string, Sprite> pictures_;
-
-  Exercise exercise_{{.questions = 40, .answers = 120, .answersInAll = 120}};
+  Exercise exercise_{{.questions = 40,
+                      .answers = 120,
+                      .answersInAll = 120,
+                      .picturedQuestions = true,
+                      .picturedAnswers = true}};
 };
 
 /// As small as buckets are drawn, at which their names are still 22 pixels high.

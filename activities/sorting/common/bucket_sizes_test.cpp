@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "activities/sorting/common/bucket_playthrough.h"
 #include "engine/storage/files.h"
 
@@ -72,12 +74,14 @@ INSTANTIATE_TEST_SUITE_P(
     NameOf);
 
 // A bucket or a token that would show neither words nor a picture is refused at once, unless it is
-// one that beginner sorting shows as a picture of its own.
+// one that beginner sorting shows as a picture of its own. A picture that cannot be shown gives way
+// to the row's words, and where there are none the card names the question and the file.
 TEST_F(BucketPlaythrough, RefusesABucketOrATokenThatWouldBeBlank) {
   const struct {
     std::string scene, spoil;
     bool plays;
-    std::string because;
+    std::string because;    ///< What the card says, or what the board shows.
+    std::string unshown{};  ///< A picture that the log names as not shown.
   } cases[] = {
       {"sorting", "UPDATE ExerciseAnswers SET Answer = ' ' WHERE Answer = 'mango'", false,
        "An answer to the question \"Fruit\" has neither words nor a picture"},
@@ -95,20 +99,53 @@ TEST_F(BucketPlaythrough, RefusesABucketOrATokenThatWouldBeBlank) {
        "UPDATE ExerciseAnswers SET Answer = NULL, ImagePath = NULL WHERE Id = (SELECT min(a.Id) "
        "FROM ExerciseAnswers a JOIN ExerciseQuestions q ON q.Id = ExerciseQuestionId WHERE "
        "ExerciseId = 3)",
-       true, ""},
+       true, "Fruit"},
       // A picture alone is enough.
       {"sorting",
        "UPDATE ExerciseQuestions SET Question = NULL, ImagePath = '/pictures/owl.png' "
        "WHERE Question = 'Animals'",
-       true, ""}};
+       true, "mango"},
+      // A question with no words is named by its place.
+      {"sorting",
+       "UPDATE ExerciseQuestions SET Question = NULL, ImagePath = '/pictures/owl.png' "
+       "WHERE Question = 'Animals';"
+       "UPDATE ExerciseAnswers SET Answer = '' WHERE Answer = 'rabbit'",
+       false, "An answer to question 2 has neither words nor a picture"},
+      // Pictures that cannot be shown: no file, no picture, or none at all.
+      {"sorting", "UPDATE ExerciseAnswers SET ImagePath = '/missing.png' WHERE Answer = 'grapes'",
+       true, "grapes", "/missing.png"},
+      {"sorting", "UPDATE ExerciseQuestions SET ImagePath = '/pictures' WHERE Question = 'Animals'",
+       true, "Animals", "/pictures"},
+      {"sorting-expert",
+       "UPDATE ExerciseAnswers SET ImagePath = '/schema.sql' WHERE Answer = 'penguin'", true,
+       "penguin", "/schema.sql"},
+      {"sorting-beginner",
+       "UPDATE ExerciseAnswers SET Answer = NULL, ImagePath = '/missing.png' WHERE Id = (SELECT "
+       "min(a.Id) FROM ExerciseAnswers a JOIN ExerciseQuestions q ON q.Id = ExerciseQuestionId "
+       "WHERE ExerciseId = 3)",
+       true, "Fruit"},
+      {"sorting",
+       "UPDATE ExerciseAnswers SET Answer = NULL, ImagePath = '/missing.png' WHERE Answer = 'owl'",
+       false,
+       "An answer to the question \"Animals\" has no words, and the picture \"/missing.png\" "
+       "cannot be shown"},
+      {"sorting-expert",
+       "UPDATE ExerciseQuestions SET Question = ' ', ImagePath = '/missing.png' "
+       "WHERE Question = 'Birds'",
+       false, "Question 2 has no words, and the picture \"/missing.png\" cannot be shown"}};
   const std::string original = engine::ReadFile(databaseFile).value();
-  for (const auto& [scene, spoil, plays, because] : cases) {
+  std::ofstream(dataFolder / "schema.sql") << "CREATE TABLE no (picture);";
+  for (const auto& [scene, spoil, plays, because, unshown] : cases) {
     SCOPED_TRACE(scene + ": " + spoil);
     ASSERT_TRUE(engine::ReplaceFile(databaseFile, original));
     Sql(spoil);
     Begin(scene);
     ASSERT_EQ(Sees("CannotOpen/Card"), !plays);
     if (plays) {
+      EXPECT_TRUE(SeesText(because));
+      if (!unshown.empty()) {
+        EXPECT_EQ(Logged(unshown + " is not shown"), 1);
+      }
       ExpectReadable("board");
       continue;
     }

@@ -116,21 +116,39 @@ TEST_F(FlashCardDeck, ShowsEveryCardOfADeckItCanHoldAndRefusesALargerOne) {
       sizes.end(),
       {// A face shows words or a picture, and one that would show neither is refused.
        {5, 0, false, "UPDATE ExerciseAnswers SET Answer = NULL WHERE Answer = 'book'",
-        "The question of card 3 has an answer with neither words nor a picture for the card's "
-        "front"},
+        "An answer to question 3 has neither words nor a picture: please"},
        {5, 0, false, "UPDATE ExerciseAnswers SET MatchingAnswer = ' ' WHERE Answer = 'enormous'",
-        "card 5 has an answer with neither words nor a picture for the card's back"},
+        "An answer to question 5 has neither words nor a picture for its match"},
        {5, 0, false,
         "UPDATE ExerciseAnswers SET ImagePath = '/pictures/egg.png' WHERE Answer = 'enormous'",
-        "card 5 has an answer with both words and a picture for the card's front"},
+        "Question 5 has an answer with both words and a picture for the card's front"},
        {5, 0, false,
         "DELETE FROM ExerciseAnswers WHERE Answer = 'book';"
         "UPDATE ExerciseQuestions SET Question = 'Reading' WHERE Id = 503",
-        "The question \"Reading\" (card 3) has no answer"},
+        "The question \"Reading\" has no answer"},
        // An answer that fills neither face leaves the card to those that do.
        {5, 0, true,
         "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, ImagePath, MatchingAnswer) "
-        "VALUES (503, 'pen', '/pictures/egg.png', 'قلم')"}});
+        "VALUES (503, 'pen', '/pictures/egg.png', 'قلم')"},
+       // A picture that cannot be shown gives way to the words beside it, or the card names it.
+       {5, 0, true,
+        "UPDATE ExerciseAnswers SET ImagePath = '/missing.png' WHERE Answer = 'enormous'"},
+       {5, 0, true,
+        "UPDATE ExerciseAnswers SET MatchingImagePath = '/missing.png' WHERE Answer = 'book'"},
+       {5, 0, false, "UPDATE ExerciseAnswers SET ImagePath = '/missing.png' WHERE Answer = ''",
+        "An answer to question 2 has no words, and the picture \"/missing.png\" cannot be shown"},
+       {5, 0, false,
+        "UPDATE ExerciseAnswers SET MatchingImagePath = '/pictures' WHERE Answer = 'butterfly'",
+        "An answer to question 1 has no words for its match, and the picture \"/pictures\" "
+        "cannot be shown"},
+       // The longest reason there is still reads whole.
+       {5, 0, false,
+        "UPDATE ExerciseQuestions SET Question = 'Animals that live in the deep blue ocean' "
+        "WHERE Id = 501; UPDATE ExerciseAnswers SET MatchingImagePath = "
+        "'/photographs of the garden/butterflies/the red admiral butterfly.png' "
+        "WHERE Answer = 'butterfly'",
+        "An answer to the question \"Animals that live in the deep blue ocean\" has no words "
+        "for its match, and the picture \"…e garden/butterflies/the red admiral butterfly.png\""}});
   for (const auto& size : sizes) {
     SCOPED_TRACE(size.Name());
     Grow("5", size.questions, size.answers);

@@ -47,47 +47,12 @@ void FillFace(const Ref<Object>& face, bool pictured, const content::Text& text,
   }
 }
 
-/// The paths of the pictures that the rows show, in the order in which they fill the cards.
-std::vector<content::Text> PicturesOf(const std::vector<QuestionWithAnswers>& questions) {
-  std::vector<content::Text> paths;
-  for (const auto& question : questions) {
-    for (const ExerciseAnswers& row : question.answers) {
-      const auto pictured = LayoutOf(row);
-      if (!pictured) continue;
-      for (const Side& side : kSides) {
-        if ((*pictured).*side.pictured) paths.push_back(row.*side.picture);
-      }
-    }
-  }
-  return paths;
-}
-
-/// Whether the rows, each laid over the one before, leave something on this side of the card: a
-/// picture once shown stays, and words take the place of earlier words.
-bool Shows(const std::vector<ExerciseAnswers>& rows, const Side& side) {
-  bool words = false, picture = false;
-  for (const ExerciseAnswers& row : rows) {
-    const auto pictured = LayoutOf(row);
-    if (!pictured) continue;
-    if ((*pictured).*side.pictured) {
-      picture = true;
-    } else {
-      words = !Blank((row.*side.words).value_or(""));
-    }
-  }
-  return words || picture;
-}
-
-/// Objects to a card with a side that would show nothing, and tells the teacher what that side
-/// needs. A question is named by its card's number too, as many have no text.
+/// Objects to a card that would be blank, and tells the teacher what it needs. Each answer has
+/// words or a picture for either side, so a card is blank only where none of its answers fits a
+/// layout.
 Exercise::Objection NeedsSomethingOnEverySide() {
-  // Every question comes here, in order, until one is refused.
-  return [cards = 0](const QuestionWithAnswers& question) mutable -> std::string {
-    const int card = ++cards;
-    const std::string named =
-        HasText(question.Question)
-            ? fmt::format("The question \"{}\" (card {})", Shortened(*question.Question, 40), card)
-            : fmt::format("The question of card {}", card);
+  return [](const QuestionWithAnswers& question) -> std::string {
+    const std::string named = Named(question, true);
     if (question.answers.empty()) {
       throw Unplayable(
           fmt::format("question {} has no answer, so its card would be blank", question.Id),
@@ -95,29 +60,20 @@ Exercise::Objection NeedsSomethingOnEverySide() {
                       "words or a picture for each side.",
                       named));
     }
-    for (const Side& side : kSides) {
-      if (Shows(question.answers, side)) continue;
-      // An answer that fills neither side has both words and a picture for one of them.
-      const auto both = std::ranges::find_if(
-          question.answers, [](const ExerciseAnswers& row) { return !LayoutOf(row); });
-      if (both != question.answers.end()) {
-        const char* crowded =
-            kSides[HasText(both->Answer) && HasText(both->ImagePath) ? kFront : kBack].name;
-        throw Unplayable(
-            fmt::format("answer {} of question {} has both words and a picture for the card's {}, "
-                        "and fills neither side",
-                        both->Id, question.Id, crowded),
-            fmt::format("{} has an answer with both words and a picture for the card's {}, which "
-                        "shows only one: please leave one out.",
-                        named, crowded));
-      }
-      throw Unplayable(
-          fmt::format("question {} would leave the card's {} blank", question.Id, side.name),
-          fmt::format("{} has an answer with neither words nor a picture for the card's {}: "
-                      "please give it one or the other.",
-                      named, side.name));
-    }
-    return "";
+    if (std::ranges::any_of(question.answers,
+                            [](const auto& row) { return LayoutOf(row).has_value(); }))
+      return "";
+    // An answer that fits no layout has both words and a picture for one of the sides.
+    const ExerciseAnswers& both = question.answers.front();
+    const char* crowded =
+        kSides[HasText(both.Answer) && HasText(both.ImagePath) ? kFront : kBack].name;
+    throw Unplayable(
+        fmt::format("answer {} of question {} has both words and a picture for the card's {}, "
+                    "and fills neither side",
+                    both.Id, question.Id, crowded),
+        fmt::format("{} has an answer with both words and a picture for the card's {}, which "
+                    "shows only one: please leave one out.",
+                    named, crowded));
   };
 }
 
@@ -145,14 +101,11 @@ void FlashDeck::LateUpdate() {
 bool FlashDeck::PopulateCards() {
   const auto questions = exercise_.Load(app(), NeedsSomethingOnEverySide());
   if (questions.empty()) return false;
-  // Side by side, as a deck of photographs read one by one would keep the child waiting.
-  const auto pictures = Utility::LoadSpritesFromPersistent(app(), PicturesOf(questions));
-  auto picture = pictures.begin();
   for (int i = 0; i < std::ssize(questions); ++i) {
     const Ref<Object> card = cardPrefab->Clone(cardsContainer);
     card->SetActive(false);
     card->Get<Button>()->onClick.AddListener([this] { BackCard(questionNo); });
-    PopulateAnswers(questions[i], card, picture);
+    PopulateAnswers(questions[i], card);
     const size_t design = i % frontCardSpritesList.size();
     card->Child<Image>(kFront)->sprite = frontCardSpritesList[design];
     card->Child<Image>(kBack)->sprite = backCardSpritesList[design];
@@ -168,14 +121,15 @@ bool FlashDeck::PopulateCards() {
   return true;
 }
 
-void FlashDeck::PopulateAnswers(const QuestionWithAnswers& question, const Ref<Object>& card,
-                                std::vector<Sprite>::const_iterator& picture) {
+void FlashDeck::PopulateAnswers(const QuestionWithAnswers& question, const Ref<Object>& card) {
   for (const ExerciseAnswers& row : question.answers) {
     const auto pictured = LayoutOf(row);
     if (!pictured) continue;
     for (const int face : {kFront, kBack}) {
-      const bool shown = (*pictured).*kSides[face].pictured;
-      FillFace(card->Child(face), shown, row.*kSides[face].words, shown ? *picture++ : Sprite());
+      const Side& side = kSides[face];
+      const bool shown = (*pictured).*side.pictured;
+      FillFace(card->Child(face), shown, row.*side.words,
+               shown ? exercise_.Picture(row.*side.picture) : Sprite());
     }
   }
 }

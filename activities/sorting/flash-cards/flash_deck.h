@@ -36,9 +36,8 @@ class FlashDeck : public Activity {
 
  private:
   void LateUpdate() override;
-  /// Fills the card from the question's rows, taking their pictures in turn from `picture`.
-  void PopulateAnswers(const QuestionWithAnswers& question, const Ref<Object>& card,
-                       std::vector<Sprite>::const_iterator& picture);
+  /// Fills the card from the question's rows, each laid over the one before.
+  void PopulateAnswers(const QuestionWithAnswers& question, const Ref<Object>& card);
   void Next();
   void Previous();
   void DotsClick();
@@ -54,7 +53,7 @@ class FlashDeck : public Activity {
   Ref<Object> Card() const { return cardsContainer->Child(questionNo); }
 
   // One card at a time, and the row of dots scrolls.
-  Exercise exercise_{{.questions = 100}};
+  Exercise exercise_{{.questions = 100, .picturedAnswers = true, .picturedMatches = true}};
   int questionNo = 0;
   bool isCard = false;  // The card on screen shows its front.
   size_t backgroundColorsIndex = 0;

@@ -96,6 +96,33 @@ class PickAndChooseManagerScript final : public Activity, private SoundSwitches 
       Explanation(panel, answer.CorrectAnswer)->text = answer.Explanation.value_or("");
       button->Get<Button>()->onClick.AddListener([this] { AnswerClick(); });
     }
+    FitButtons(panel);
+  }
+
+  /// Makes both answer buttons as tall as the longer answer needs, wrapped between its words, but
+  /// not shorter than the template's nor so tall as to reach the explanation: an answer that would
+  /// need more is shown smaller. They grow downwards, clear of the question.
+  static void FitButtons(const Ref<Object>& panel) {
+    constexpr float kTallest = 176;
+    const Ref<Object> template_ = panel->Child(kSides[0]);
+    const float margin = template_->Size().y - template_->Child(template_->name + "Txt")->Size().y;
+    float needed = 0;
+    for (const char* side : kSides) {
+      const Ref<Label> label = panel->Child(side)->Child<Label>(std::string(side) + "Txt");
+      const float width = label->object->Size().x;
+      const float largest = label->NeededSize(width).y;
+      needed = std::max(needed,
+                        largest + margin <= kTallest ? largest : label->NeededSize(width, true).y);
+    }
+    for (const char* side : kSides) {
+      const Ref<Object> button = panel->Child(side);
+      const Ref<Object> label = button->Child(button->name + "Txt");
+      const float grown =
+          std::clamp(needed + margin, button->Size().y, kTallest) - button->Size().y;
+      button->SetSize(button->Size() + Vec2(0, grown));
+      button->anchoredPosition.y -= grown / 2;
+      label->SetSize(label->Size() + Vec2(0, grown));
+    }
   }
 
   void AnswerClick() {

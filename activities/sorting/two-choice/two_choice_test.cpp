@@ -124,12 +124,25 @@ TEST_F(TwoChoice, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne) {
 // A teacher's longest words and answers read whole on the buttons, in the explanation and in the
 // review.
 TEST_F(TwoChoice, ShowsLongWordsAndAnswersWhole) {
+  // The tapped button's badge sits in its top right corner, a square of 58 of its 448.
+  const auto ExpectBadgeClearOfTheWords = [&] {
+    for (const std::string side : {"LeftSideAnswer", "RightSideAnswer"}) {
+      const engine::Rect button = One(side).box, words = One(side + "Txt").box;
+      const float badge = 58 * button.Size().x / 448;
+      const engine::Rect corner{{button.max.x - badge, button.min.y},
+                                {button.max.x, button.min.y + badge}};
+      EXPECT_TRUE(corner.Intersect(words).Empty()) << side;
+    }
+  };
   std::vector<Written> questions;
   for (size_t i = 0; i + 1 < kLongWords.size(); i += 2)
     questions.push_back(
         {"Which word is " + kLongWords[i] + "?", {kLongWords[i], kLongWords[i + 1]}});
   for (size_t i = 0; i < kLongAnswers.size(); ++i)
     questions.push_back({"Which one is true?", {kLongAnswers[i], kLongAnswers[(i + 1) % 3]}});
+  questions.push_back({"Which is wider?", {kWideWords[0], kWideWords[1]}});
+  for (size_t i = 0; i < kWideAnswers.size(); ++i)
+    questions.push_back({"Which one is warm?", {kWideAnswers[i], kWideAnswers[(i + 1) % 3]}});
   Sql(WrittenExercise("4", questions) +
       ";UPDATE ExerciseAnswers SET Explanation = 'Photosynthesis: hippopotamus, thunderstorm.'");
   Begin();
@@ -137,6 +150,7 @@ TEST_F(TwoChoice, ShowsLongWordsAndAnswersWhole) {
     CheckReadableScreen(fmt::format("long-{}", q));
     Answer(questions[q].answers[q % 2]);
     CheckReadableScreen(fmt::format("long-{}-answered", q));
+    ExpectBadgeClearOfTheWords();
     Next();
   }
   ASSERT_EQ(Text("Heading/Text"), "REVIEW");

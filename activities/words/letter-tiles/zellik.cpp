@@ -114,10 +114,9 @@ class Zellik final : public ZellikScreens {
         throw Unplayable(
             fmt::format("answer {} has more than {} letters, and there is a tile for each letter",
                         answer.Id, tiles),
-            fmt::format("The answer \"{}\" to the question \"{}\" has more than {} letters. "
-                        "This activity plays words of up to {}: please shorten it.",
-                        Shortened(*answer.Answer, 20),
-                        Shortened(question.Question.value_or(""), 40), tiles, tiles));
+            fmt::format("The answer \"{}\" to {} has more than {} letters. This activity "
+                        "plays words of up to {}: please shorten it.",
+                        Shortened(*answer.Answer, 20), Named(question), tiles, tiles));
       }
       return "";
     };

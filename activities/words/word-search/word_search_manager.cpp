@@ -78,11 +78,10 @@ class WordSearchManager final : public WordSearchScreens {
                 fmt::format("answer {} of question {} is right and has more than {} letters, which "
                             "is more than the grid holds",
                             answer.Id, question.Id, WordGrid::longestWord),
-                fmt::format(
-                    "The right answer \"{}\" to the question \"{}\" has more than {} letters. "
-                    "This activity hides words of up to {} in its grid: please shorten it.",
-                    Shortened(*answer.Answer, 20), Shortened(question.Question.value_or(""), 40),
-                    WordGrid::longestWord, WordGrid::longestWord));
+                fmt::format("The right answer \"{}\" to {} has more than {} letters. This activity "
+                            "hides words of up to {} in its grid: please shorten it.",
+                            Shortened(*answer.Answer, 20), Named(question), WordGrid::longestWord,
+                            WordGrid::longestWord));
           }
           return rightWithin(question);
         };

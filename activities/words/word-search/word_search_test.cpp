@@ -255,6 +255,8 @@ TEST_F(WordSearch, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne) 
 TEST_F(WordSearch, ShowsLongQuestionsAndOptionsWhole) {
   std::vector<std::string> texts = kLongWords;
   texts.insert(texts.end(), kLongAnswers.begin(), kLongAnswers.end());
+  texts.insert(texts.end(), kWideWords.begin(), kWideWords.end());
+  texts.insert(texts.end(), kWideAnswers.begin(), kWideAnswers.end());
   const char* rightOnes[] = {"sun", "tiger", "خوب"};
   std::vector<Written> questions;
   for (size_t i = 0; i < texts.size(); i += 3) {
