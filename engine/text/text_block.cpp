@@ -174,6 +174,49 @@ Vec2 TextBlock::NeededSize(std::string_view text, const TextStyle& style, float 
   return LinesSize(layout, size) + Vec2(2 * style.outline);
 }
 
+std::optional<Vec2> TextBlock::FittingBox(std::string_view text, const TextStyle& style, Vec2 most,
+                                          Fit shape) {
+  g_autoptr(PangoLayout) layout = pango_layout_new(Context());
+  SetText(layout, ValidUtf8(text.substr(0, kMaxBytes)), style, {});
+  const float size = std::clamp(style.fontSize, 1.f, 1000.f);
+  const Vec2 outline(2 * style.outline);
+  const auto within = [&](float width) {
+    pango_layout_set_width(layout, Units((width - outline.x) * kShapingSize / size));
+    return LinesSize(layout, size) + outline;
+  };
+  const auto fits = [&](Vec2 box) { return box.x <= most.x + 0.5f && box.y <= most.y + 0.5f; };
+
+  // Between its longest word alone and all of it on one line, wrapping only changes the height.
+  const float narrowest = within(1).x, widest = std::min(within(kEndless).x, most.x);
+  if (narrowest > most.x + 0.5f || !fits(within(widest))) return {};
+  // The narrowest width whose lines are at most `height` high, to a pixel.
+  const auto narrowestWithin = [&](float height) {
+    float low = narrowest, high = widest;
+    if (within(low).y <= height + 0.5f) return within(low);
+    while (high - low > 1) {
+      const float middle = (low + high) / 2;
+      (within(middle).y <= height + 0.5f ? high : low) = middle;
+    }
+    return within(high);
+  };
+  switch (shape) {
+    case Fit::fewestLines:
+      return narrowestWithin(within(widest).y);
+    case Fit::narrowest:
+      return narrowestWithin(most.y);
+    case Fit::roundest: {
+      constexpr int kTries = 16;
+      Vec2 best = within(widest);
+      for (int i = 0; i < kTries; ++i) {
+        const Vec2 box = within(glm::mix(narrowest, widest, i / float(kTries)));
+        if (fits(box) && glm::length(box) < glm::length(best)) best = box;
+      }
+      return best;
+    }
+  }
+  return {};
+}
+
 float TextBlock::ShrinkToFit(Vec2 box) {
   const float largest = std::clamp(style_.fontSize, 1.f, 1000.f);
   const float smallest = std::clamp(style_.minFontSize, 1.f, largest);
@@ -188,14 +231,25 @@ float TextBlock::ShrinkToFit(Vec2 box) {
     return fitting;
   }
 
-  // Breaking a word is bad, but hiding the end is worse.
-  pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
-  clipped_ = !Fits(smallest, box);
-  if (!clipped_) return smallest;
+  // A word split between lines reads as two: an ellipsis at least says that something is missing.
+  clipped_ = true;
   pango_layout_set_height(layout_.get(), Units(box.y / shrink_));
   pango_layout_set_ellipsize(layout_.get(), PANGO_ELLIPSIZE_END);
   // Pango shows a line of every paragraph however little room there is.
   if (!Fits(smallest, box)) pango_layout_set_single_paragraph_mode(layout_.get(), true);
+  // A word wider than the box is the last line's, cut short by its ellipsis.
+  int lines = 0;
+  g_autoptr(PangoLayoutIter) each = pango_layout_get_iter(layout_.get());
+  do {
+    ++lines;
+    PangoRectangle line;
+    pango_layout_iter_get_line_extents(each, nullptr, &line);
+    if (line.width > Units(box.x / shrink_)) {
+      pango_layout_set_height(layout_.get(), -lines);
+      Fits(smallest, box);
+      break;
+    }
+  } while (pango_layout_iter_next_line(each));
   return smallest;
 }
 
