@@ -265,6 +265,7 @@ TEST_F(SentenceFishing, LongWordsAndAnswersReadWholeOnTheFishAndTheStrip) {
   const std::vector<Words> sentences{
       kLongWords,
       kLongAnswers,
+      kWideAnswers,
       {"My", "grandmother", "has", "a", "beautiful", "watermelon", "garden."},
       {"hippopotamus", "photosynthesis", "thunderstorm", "grasshopper", "pomegranate",
        "strawberries", "watermelon", "Christopher", "grandmother", "beautiful", "caterpillar",
