@@ -115,6 +115,8 @@ std::vector<Seen> Driver::Look() {
       seen.object = item.object;
       seen.path = item.object->Path();
       seen.box = {Flip(box.At({0, 1})), Flip(box.At({1, 0}))};
+      const Rect shown = box.Intersect(placement.clip);
+      seen.shown = {Flip(shown.At({0, 1})), Flip(shown.At({1, 0}))};
       seen.control =
           item.catchesPointer && Reacts(*item.object, Stage::Raycast(items, box.Center()));
       // Behind a popup's cover, it is not in sight.

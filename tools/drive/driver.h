@@ -20,6 +20,7 @@ struct Seen {
   engine::Ref<engine::Object> object;
   std::string path;
   engine::Rect box;
+  engine::Rect shown;  ///< The part of its box that is not cut off by a list it scrolls in.
   std::optional<std::string> text, sprite;
   bool clipped = false;  ///< Its text does not fit.
   bool broken = false;   ///< A word of its text is split between lines.

@@ -26,15 +26,15 @@ bool Covers(const Seen& front, const Seen& back) {
     const float reach = (front.box.Size().x + back.box.Size().x) / 2;
     return glm::distance(front.box.Center(), back.box.Center()) < reach - kBrush;
   }
-  const Rect overlap = front.box.Intersect(back.box);
+  const Rect overlap = front.shown.Intersect(back.shown);
   if (std::min(overlap.Size().x, overlap.Size().y) <= kBrush) return false;
-  if (overlap == front.box || overlap == back.box) return false;
+  if (overlap == front.shown || overlap == back.shown) return false;
   const auto middle = [](const Rect& box) { return box.Inset(box.Size() / 4.f); };
   const auto reaches = [&](const Rect& box) {
     const Vec2 into = overlap.Intersect(middle(box)).Size();
     return into.x > 0 && into.y > 0;
   };
-  return reaches(front.box) || reaches(back.box);
+  return reaches(front.shown) || reaches(back.shown);
 }
 constexpr float kSmallestText = 21.5f;
 
