@@ -32,7 +32,19 @@ void BucketGame::GotoGamePlayCanvas() {
 
 void BucketGame::Update() {
   BucketBoard::Update();
+  ShowWhatScrolls();
   if (Clock(app().time.delta) && std::exchange(playing_, false)) StartRoutine(TimeOut());
+}
+
+void BucketGame::ShowWhatScrolls() {
+  if (!resultPanel->ActiveInHierarchy()) return;
+  for (const auto& result : resultContainer->ChildList()) {
+    const Ref<Object> view = result->Child("BucketAnswerScroller"),
+                      list = view->Child("BucketAnswerContainer");
+    const Rect shown =
+        Affine::Compose(list->LocalPosition(), {}, list->scale).Bounds(list->LocalRect());
+    result->Child("More")->SetActive(shown.min.y < view->LocalRect().min.y - 1);
+  }
 }
 
 Routine BucketGame::TimeOut() {
@@ -63,7 +75,10 @@ void BucketGame::MapBucketDataOnResultUI() {
   resultPanel->SetActive(true);
   for (const auto& bucket : bucketPanel->Children()) CreateResultBucket(bucket);
   if (HasMissedBucket()) CreateBucketForMissingData();
-  ShowFromStart(resultContainer);
+  // As small as keeps the letters of tokens and names 22 pixels high, so that the sample's four
+  // buckets and its missed ones show whole.
+  constexpr float kSmallestResults = 0.74f;
+  ShowFromStart(resultContainer, kSmallestResults);
   bucketPanel->SetActive(false);
   answerPanel->SetActive(false);
   submitBtn->SetActive(false);  // Or the next game would open with it showing.
