@@ -36,14 +36,28 @@ void BucketGame::Update() {
   if (Clock(app().time.delta) && std::exchange(playing_, false)) StartRoutine(TimeOut());
 }
 
+namespace {
+
+/// How far the list of a scrolling view goes on before its start and past its end along `axis`.
+std::pair<float, float> Beyond(const Object& view, const Object& list, int axis) {
+  const Rect window = view.LocalRect();
+  const Rect shown = Affine::Compose(list.LocalPosition(), {}, list.scale).Bounds(list.LocalRect());
+  return {window.min[axis] - shown.min[axis], shown.max[axis] - window.max[axis]};
+}
+
+}  // namespace
+
 void BucketGame::ShowWhatScrolls() {
+  constexpr float kSliver = 1;
   if (!resultPanel->ActiveInHierarchy()) return;
+  const Ref<Object> scroller = resultContainer->Parent();
+  const auto [before, after] = Beyond(*scroller, *resultContainer, 0);
+  scroller->Parent()->Child("MoreBefore")->SetActive(before > kSliver);
+  scroller->Parent()->Child("MoreAfter")->SetActive(after > kSliver);
   for (const auto& result : resultContainer->ChildList()) {
-    const Ref<Object> view = result->Child("BucketAnswerScroller"),
-                      list = view->Child("BucketAnswerContainer");
-    const Rect shown =
-        Affine::Compose(list->LocalPosition(), {}, list->scale).Bounds(list->LocalRect());
-    result->Child("More")->SetActive(shown.min.y < view->LocalRect().min.y - 1);
+    const Ref<Object> view = result->Child("BucketAnswerScroller");
+    const float below = Beyond(*view, *view->Child("BucketAnswerContainer"), 1).first;
+    result->Child("More")->SetActive(below > kSliver);
   }
 }
 

@@ -31,7 +31,8 @@ class BucketGame : public BucketBoard, protected Countdown {
 
  protected:
   void Update() override;
-  /// A sign on each column of the results whose list goes on below what is in sight.
+  /// A sign at each side of the results beyond which buckets lie, and on each column whose list
+  /// goes on below what is in sight.
   void ShowWhatScrolls();
 
   void ShowLevelScreen() {
