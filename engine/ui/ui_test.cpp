@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include "tools/testing/playthrough.h"
 
 namespace testing {
@@ -113,6 +114,32 @@ TEST_F(Scrolling, AFingerAcrossAListScrollsTheBandAroundIt) {
   Swipe({-200, 10});
   EXPECT_EQ(Shown("List2").x, list.x - 150);
   EXPECT_EQ(Shown("List2/Items").y, items.y - 150) << "the list stays where it was";
+}
+
+struct ScreenCheck : Playthrough {};
+
+// Only a control over the middle of another is a fault: not a lip at its edge, nor a control on a
+// larger one behind it.
+TEST_F(ScreenCheck, FailsWhereOneControlCoversAnother) {
+  const struct {
+    const char *back, *front;
+    bool covers;
+  } cases[] = {{"at: [0, 0], size: 100", "at: [60, 20], size: 100", true},
+               {"at: [0, 0], size: 100", "at: [96, 0], size: 100", false},
+               {"at: [0, 0], size: 400", "at: [120, 0], size: 100", false}};
+  for (const auto& [back, front, covers] : cases) {
+    LaunchSource(
+        fmt::format("objects:\n- name: Canvas\n  Canvas: {{}}\n  children:\n"
+                    "  - {{name: Back, {}, Image: {{}}, Button: {{}}}}\n"
+                    "  - {{name: Front, {}, Image: {{}}, Button: {{}}}}\n",
+                    back, front));
+    ASSERT_TRUE(CanPress("Back") && CanPress("Front")) << front;
+    if (covers) {
+      EXPECT_NONFATAL_FAILURE(CheckScreen("covered"), "Front covers Canvas/Back");
+    } else {
+      CheckScreen("apart");
+    }
+  }
 }
 
 TEST(TextBlock, KeepsAnyTextInsideItsBox) {
