@@ -86,10 +86,11 @@ inline const std::vector<std::string> kLongWords{
     "watermelon",     "strawberries", "Christopher",  "خوبصورتی",    "ہوائی جہاز"};
 inline const std::vector<std::string> kLongAnswers{
     "The big brown bear eats honey.", "Elephants never forget a face", "یہ ایک بہت خوبصورت دن ہے"};
-/// As long, but of the widest letters, in lower case and in sentence case.
-inline const std::vector<std::string> kWideAnswers{
-    "warm woollen mittens for mummy", "women who make warm wool hats!",
-    "Mammoths wander warm meadows", "mummifications", "Mummifications"};
+/// As long, of the widest letters, in lower case and in sentence case.
+inline const std::vector<std::string> kWideWords{"mummification", "Workmanship", "womanhood"};
+inline const std::vector<std::string> kWideAnswers{"warm woollen mittens for mummy",
+                                                   "women who make warm wool hats!",
+                                                   "Warm woollen mittens for Mummy"};
 inline const std::vector<std::string> kLongNames{"Animals that live in the deep blue ocean",
                                                  "Numbers bigger than one hundred and ten",
                                                  "وہ جانور جو سمندر میں رہتے ہیں"};

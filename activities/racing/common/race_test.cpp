@@ -235,11 +235,14 @@ TEST_F(Racing, TheRunwayShowsLongWordsAndAnswersWhole) {
       "Mum and women mow meadows now",  "Warm woollen mittens for Mummy",
       "Wombats munch mushrooms now",    "Woolly mammoths wander home",
       "a mum who makes woollen mitts",  "Women mow meadows on Mondays"};
-  const std::vector<Written> questions{{"Which is the longest word?", kLongWords},
-                                       {"Which one is true?", kLongAnswers},
-                                       {"Photosynthesis, hippopotamus or thunderstorm?", twelve},
-                                       {"Which mammoth?", wide},
-                                       {"Which one is wide?", kWideAnswers}};
+  std::vector<Written> questions{{"Which is the longest word?", kLongWords},
+                                 {"Which one is true?", kLongAnswers},
+                                 {"Photosynthesis, hippopotamus or thunderstorm?", twelve},
+                                 {"Which mammoth?", wide},
+                                 {"Which one is wide?", kWideAnswers}};
+  questions.back().answers.insert(questions.back().answers.end(),
+                                  {"mummifications", "Mummifications"});
+  for (const std::string& word : kWideWords) questions.back().answers.push_back(word);
   Sql(WrittenExercise(SampleId("runway-race"), questions));
   Begin("runway-race");
   for (size_t q = 0; q < questions.size(); ++q) {

@@ -265,6 +265,7 @@ TEST_F(SentenceFishing, LongWordsAndAnswersReadWholeOnTheFishAndTheStrip) {
   const std::vector<Words> sentences{
       kLongWords,
       kLongAnswers,
+      kWideWords,
       kWideAnswers,
       {"My", "grandmother", "has", "a", "beautiful", "watermelon", "garden."},
       {"hippopotamus", "photosynthesis", "thunderstorm", "grasshopper", "pomegranate",

@@ -296,8 +296,10 @@ TEST_F(WordShooting, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne
 TEST_F(WordShooting, ShowsLongWordsAndAnswersWholeOnTargetsThatStandApart) {
   std::vector<std::string> texts = kLongWords;
   texts.insert(texts.end(), kLongAnswers.begin(), kLongAnswers.end());
+  texts.insert(texts.end(), kWideWords.begin(), kWideWords.end());
   texts.insert(texts.end(), kWideAnswers.begin(), kWideAnswers.end());
-  texts.insert(texts.end(), {"multiplication", "Tyrannosaurus", "I am a butterfly today!"});
+  texts.insert(texts.end(), {"multiplication", "Tyrannosaurus", "I am a butterfly today!",
+                             "Mammoths wander warm meadows", "Mummifications"});
   std::vector<Written> questions;
   for (size_t i = 0; i < texts.size(); ++i) {
     questions.push_back({"Which one?", {}});
