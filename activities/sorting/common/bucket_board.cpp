@@ -147,11 +147,10 @@ Ref<Object> BucketBoard::CreateToken(const ExerciseAnswers& answer) {
   // A longer text is cut short rather than grow a token that would hide the board.
   constexpr Vec2 kLargest{300, 100}, kMargin{2, 2};
   const Ref<Object> name = token->Child("NameTxt");
-  const Vec2 needed = name->Get<Label>()
-                          ->FittingSize(kLargest - kMargin, Fit::fewestLines, true)
-                          .value_or(kLargest) +
-                      kMargin;
-  token->SetSize(token->Size() + glm::max(glm::min(needed, kLargest) - name->Size(), Vec2(0)));
+  const Vec2 room = kLargest - kMargin;
+  const Vec2 needed =
+      name->Get<Label>()->FittingSize(room, Fit::fewestLines, true).value_or(room) + kMargin;
+  token->SetSize(token->Size() + glm::max(needed - name->Size(), Vec2(0)));
   return token;
 }
 
