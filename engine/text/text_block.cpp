@@ -17,6 +17,8 @@ constexpr float kShapingSize = 64;
 constexpr float kOpticalLift = 0.05f;
 /// Its letters are small for their font size.
 constexpr float kArabicScale = 1.15f;
+/// From one line to the next, of the font size.
+constexpr float kLineSpacing = 1.2f, kArabicSpacing = 1.6f;
 
 /// Knows our fonts only: scanning the system's would take longer than the whole launch.
 PangoContext* Context() {
@@ -100,8 +102,8 @@ void SetText(PangoLayout* layout, const std::string& text, const TextStyle& styl
 
   const bool arabic = HasArabicScript(text);
   g_autoptr(PangoAttrList) attributes = pango_attr_list_new();
-  pango_attr_list_insert(attributes, pango_attr_line_height_new_absolute(
-                                         Units(kShapingSize * (arabic ? 1.6f : 1.2f))));
+  pango_attr_list_insert(attributes, pango_attr_line_height_new_absolute(Units(
+                                         kShapingSize * (arabic ? kArabicSpacing : kLineSpacing))));
   if (arabic) pango_attr_list_insert(attributes, pango_attr_scale_new(kArabicScale));
   for (const auto& [range, color] : colors) {
     PangoAttribute* ink =
@@ -187,11 +189,16 @@ std::optional<Vec2> TextBlock::FittingBox(std::string_view text, const TextStyle
   const auto fits = [&](Vec2 box) { return box.x <= most.x + 0.5f && box.y <= most.y + 0.5f; };
 
   // Between its longest word alone and all of it on one line, wrapping only changes the height.
-  const float narrowest = within(1).x, widest = std::min(within(kEndless).x, most.x);
+  const Vec2 oneLine = within(kEndless);
+  const float narrowest = within(1).x, widest = std::min(oneLine.x, most.x);
   if (narrowest > most.x + 0.5f || !fits(within(widest))) return {};
-  // The narrowest width whose lines are at most `height` high, to a pixel.
+  if (oneLine.x <= narrowest + 0.5f || (shape == Fit::fewestLines && oneLine.x <= widest))
+    return oneLine;
+  // The narrowest width whose lines are at most `height` high, to a pixel. Lines hold no more than
+  // their width, less the spaces where they break.
   const auto narrowestWithin = [&](float height) {
-    float low = narrowest, high = widest;
+    const float lines = std::max(1.f, std::ceil(height / (kLineSpacing * size)));
+    float low = std::clamp(oneLine.x / lines - size, narrowest, widest), high = widest;
     if (within(low).y <= height + 0.5f) return within(low);
     while (high - low > 1) {
       const float middle = (low + high) / 2;
@@ -205,7 +212,7 @@ std::optional<Vec2> TextBlock::FittingBox(std::string_view text, const TextStyle
     case Fit::narrowest:
       return narrowestWithin(most.y);
     case Fit::roundest: {
-      constexpr int kTries = 16;
+      constexpr int kTries = 10;
       Vec2 best = within(widest);
       for (int i = 0; i < kTries; ++i) {
         const Vec2 box = within(glm::mix(narrowest, widest, i / float(kTries)));
