@@ -55,7 +55,7 @@ struct WordShooting : Playthrough {
   }
 
   /// Every target in sight whole, none over another, and each answer as large as its ring allows:
-  /// as large as the label may be, or filling its face.
+  /// as large as the label may be, or in a box that just fills its face.
   void ExpectTargetsApart() {
     const auto targets = Targets();
     for (size_t i = 0; i < targets.size(); ++i) {
@@ -71,7 +71,7 @@ struct WordShooting : Playthrough {
     for (const Seen& answer : All("Answer")) {
       const Seen ring = One(answer.path.substr(0, answer.path.rfind('/')));
       const float filled = glm::length(answer.box.Size()) / (0.7f * ring.box.Size().x);
-      EXPECT_TRUE(answer.textHeight > 41.5f || filled > 0.95f) << *answer.text;
+      EXPECT_TRUE(answer.textHeight > 41.5f || std::abs(filled - 1) < 0.05f) << *answer.text;
     }
   }
 };
