@@ -17,6 +17,8 @@ constexpr float kShapingSize = 64;
 constexpr float kOpticalLift = 0.05f;
 /// Its letters are small for their font size.
 constexpr float kArabicScale = 1.15f;
+/// From one line to the next, of the font size.
+constexpr float kLineSpacing = 1.2f, kArabicSpacing = 1.6f;
 
 /// Knows our fonts only: scanning the system's would take longer than the whole launch.
 PangoContext* Context() {
@@ -100,8 +102,8 @@ void SetText(PangoLayout* layout, const std::string& text, const TextStyle& styl
 
   const bool arabic = HasArabicScript(text);
   g_autoptr(PangoAttrList) attributes = pango_attr_list_new();
-  pango_attr_list_insert(attributes, pango_attr_line_height_new_absolute(
-                                         Units(kShapingSize * (arabic ? 1.6f : 1.2f))));
+  pango_attr_list_insert(attributes, pango_attr_line_height_new_absolute(Units(
+                                         kShapingSize * (arabic ? kArabicSpacing : kLineSpacing))));
   if (arabic) pango_attr_list_insert(attributes, pango_attr_scale_new(kArabicScale));
   for (const auto& [range, color] : colors) {
     PangoAttribute* ink =
@@ -174,6 +176,54 @@ Vec2 TextBlock::NeededSize(std::string_view text, const TextStyle& style, float 
   return LinesSize(layout, size) + Vec2(2 * style.outline);
 }
 
+std::optional<Vec2> TextBlock::FittingBox(std::string_view text, const TextStyle& style, Vec2 most,
+                                          Fit shape) {
+  g_autoptr(PangoLayout) layout = pango_layout_new(Context());
+  SetText(layout, ValidUtf8(text.substr(0, kMaxBytes)), style, {});
+  const float size = std::clamp(style.fontSize, 1.f, 1000.f);
+  const Vec2 outline(2 * style.outline);
+  const auto within = [&](float width) {
+    pango_layout_set_width(layout, Units((width - outline.x) * kShapingSize / size));
+    return LinesSize(layout, size) + outline;
+  };
+  const auto fits = [&](Vec2 box) { return box.x <= most.x + 0.5f && box.y <= most.y + 0.5f; };
+
+  // Between its longest word alone and all of it on one line, wrapping only changes the height.
+  const Vec2 oneLine = within(kEndless);
+  const float narrowest = within(1).x, widest = std::min(oneLine.x, most.x);
+  if (narrowest > most.x + 0.5f || !fits(within(widest))) return {};
+  if (oneLine.x <= narrowest + 0.5f || (shape == Fit::fewestLines && oneLine.x <= widest))
+    return oneLine;
+  // The narrowest width whose lines are at most `height` high, to a pixel. Lines hold no more than
+  // their width, less the spaces where they break.
+  const auto narrowestWithin = [&](float height) {
+    const float lines = std::max(1.f, std::ceil(height / (kLineSpacing * size)));
+    float low = std::clamp(oneLine.x / lines - size, narrowest, widest), high = widest;
+    if (within(low).y <= height + 0.5f) return within(low);
+    while (high - low > 1) {
+      const float middle = (low + high) / 2;
+      (within(middle).y <= height + 0.5f ? high : low) = middle;
+    }
+    return within(high);
+  };
+  switch (shape) {
+    case Fit::fewestLines:
+      return narrowestWithin(within(widest).y);
+    case Fit::narrowest:
+      return narrowestWithin(most.y);
+    case Fit::roundest: {
+      constexpr int kTries = 10;
+      Vec2 best = within(widest);
+      for (int i = 0; i < kTries; ++i) {
+        const Vec2 box = within(glm::mix(narrowest, widest, i / float(kTries)));
+        if (fits(box) && glm::length(box) < glm::length(best)) best = box;
+      }
+      return best;
+    }
+  }
+  return {};
+}
+
 float TextBlock::ShrinkToFit(Vec2 box) {
   const float largest = std::clamp(style_.fontSize, 1.f, 1000.f);
   const float smallest = std::clamp(style_.minFontSize, 1.f, largest);
@@ -188,14 +238,25 @@ float TextBlock::ShrinkToFit(Vec2 box) {
     return fitting;
   }
 
-  // Breaking a word is bad, but hiding the end is worse.
-  pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
-  clipped_ = !Fits(smallest, box);
-  if (!clipped_) return smallest;
+  // A word split between lines reads as two: an ellipsis at least says that something is missing.
+  clipped_ = true;
   pango_layout_set_height(layout_.get(), Units(box.y / shrink_));
   pango_layout_set_ellipsize(layout_.get(), PANGO_ELLIPSIZE_END);
   // Pango shows a line of every paragraph however little room there is.
   if (!Fits(smallest, box)) pango_layout_set_single_paragraph_mode(layout_.get(), true);
+  // A word wider than the box is the last line's, cut short by its ellipsis.
+  int lines = 0;
+  g_autoptr(PangoLayoutIter) each = pango_layout_get_iter(layout_.get());
+  do {
+    ++lines;
+    PangoRectangle line;
+    pango_layout_iter_get_line_extents(each, nullptr, &line);
+    if (line.width > Units(box.x / shrink_)) {
+      pango_layout_set_height(layout_.get(), -lines);
+      Fits(smallest, box);
+      break;
+    }
+  } while (pango_layout_iter_next_line(each));
   return smallest;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,9 +43,16 @@ struct ColorRun {
   Color color;
 };
 
-/// Text shaped, wrapped and shrunk to fit a box whose bottom left corner is the origin. A word is
-/// split between lines only where it would not fit even at the smallest size, and what still does
-/// not fit is cut off with an ellipsis. It is never read as markup.
+/// Which of the boxes that show a text whole is the smallest.
+enum class Fit {
+  fewestLines,  ///< The lowest, and the narrowest of those: the lines as full as they can be.
+  narrowest,    ///< The narrowest, and the lowest of those: as many lines as there is height for.
+  roundest,     ///< The one whose corners are nearest its middle: for words in a ring.
+};
+
+/// Text shaped, wrapped between words and shrunk to fit a box whose bottom left corner is the
+/// origin. What does not fit even at the smallest size is cut off with an ellipsis: a word is
+/// never split between lines. It is never read as markup.
 class TextBlock final : public Artwork {
  public:
   static constexpr float kEndless = 1e6;
@@ -55,6 +63,11 @@ class TextBlock final : public Artwork {
   /// The box that shows `text` whole at its style's size, outline included, wrapped between words
   /// to fit `width` where its words allow. A word wider than that widens it.
   static Vec2 NeededSize(std::string_view text, const TextStyle& style, float width = kEndless);
+  /// The smallest box within `most` that shows `text` whole at its style's size, outline included,
+  /// wrapped only between words; none when no box within it does. Text in a box smaller than it
+  /// needs shrinks, then ends in an ellipsis.
+  static std::optional<Vec2> FittingBox(std::string_view text, const TextStyle& style, Vec2 most,
+                                        Fit shape = Fit::fewestLines);
 
   /// What the letters and their outline cover.
   Rect Bounds() const { return bounds_; }

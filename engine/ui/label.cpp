@@ -25,6 +25,12 @@ Vec2 Label::NeededSize(float width, bool smallest) const {
   return TextBlock::NeededSize(text, style, width);
 }
 
+std::optional<Vec2> Label::FittingSize(Vec2 most, Fit shape, bool smallest) const {
+  TextStyle style = Style();
+  if (smallest) style.fontSize = minFontSize;
+  return TextBlock::FittingBox(text, style, most, shape);
+}
+
 const std::shared_ptr<const TextBlock>& Label::Block() {
   const TextStyle style = Style();
   const Vec2 size = object->Size();

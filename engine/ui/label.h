@@ -29,6 +29,10 @@ class Label : public Graphic {
   /// The size that its object needs to show the text whole at `fontSize`, or at `minFontSize` with
   /// `smallest`, wrapped between words within `width`.
   Vec2 NeededSize(float width = TextBlock::kEndless, bool smallest = false) const;
+  /// The smallest size within `most` that shows the text whole at `fontSize`, or at `minFontSize`
+  /// with `smallest`; none when no size within it does.
+  std::optional<Vec2> FittingSize(Vec2 most, Fit shape = Fit::fewestLines,
+                                  bool smallest = false) const;
 
   void Declare(Members& members) override {
     Graphic::Declare(members);

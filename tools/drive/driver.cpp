@@ -4,6 +4,7 @@
 #include <link.h>
 
 #include "bridge/launch/talk_with_native_app.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/image_codec.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -26,6 +27,21 @@ bool Reacts(const Object& object, Ref<Object> hit) {
     const auto* listener = dynamic_cast<const PointerListener*>(component.get());
     return listener && !listener->Interactable();
   });
+}
+
+bool ShowsWords(const Object& object) {
+  const auto label = object.Find<Label>();
+  return (label && object.Active() && !label->text.empty()) ||
+         std::ranges::any_of(object.ChildList(),
+                             [](const auto& child) { return ShowsWords(*child); });
+}
+
+/// Whether `front` is drawn over `back`.
+bool Before(const std::vector<Stage::Item>& items, const Object& back, const Object& front) {
+  const auto at = [&](const Object& object) {
+    return std::ranges::find(items, &object, &Stage::Item::object) - items.begin();
+  };
+  return at(back) < at(front);
 }
 
 /// Keeps every library loaded so far for the life of the process. The graphics driver that the
@@ -99,8 +115,15 @@ std::vector<Seen> Driver::Look() {
       seen.object = item.object;
       seen.path = item.object->Path();
       seen.box = {Flip(box.At({0, 1})), Flip(box.At({1, 0}))};
+      const Rect shown = box.Intersect(placement.clip);
+      seen.shown = {Flip(shown.At({0, 1})), Flip(shown.At({1, 0}))};
       seen.control =
           item.catchesPointer && Reacts(*item.object, Stage::Raycast(items, box.Center()));
+      // Behind a popup's cover, it is not in sight.
+      const Ref<Object> hit = Stage::Raycast(items, box.Center());
+      seen.target = item.object->Find<Collider>() && ShowsWords(*item.object) &&
+                    (!hit || hit->IsWithin(*item.object) || !Before(items, *item.object, *hit));
+      seen.round = item.object->Find<CircleCollider>() != nullptr;
     }
     if (auto* label = dynamic_cast<Label*>(item.graphic)) {
       all.back().text = label->text;

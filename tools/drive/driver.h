@@ -20,11 +20,15 @@ struct Seen {
   engine::Ref<engine::Object> object;
   std::string path;
   engine::Rect box;
+  engine::Rect shown;  ///< The part of its box that is not cut off by a list it scrolls in.
   std::optional<std::string> text, sprite;
   bool clipped = false;  ///< Its text does not fit.
   bool broken = false;   ///< A word of its text is split between lines.
   float textHeight = 0;  ///< The size that its letters are shown at, in pixels.
   bool control = false;  ///< A press at its centre reaches it, and it reacts.
+  /// It is aimed at, as a body that shows words: a ball or a finger decides by touching it.
+  bool target = false;
+  bool round = false;  ///< Its body is a circle within its box.
 };
 
 /// The player on a virtual clock, with no display or sound device.

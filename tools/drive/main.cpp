@@ -21,6 +21,7 @@ json Describe(const drive::Seen& seen) {
   if (seen.clipped) object["clipped"] = true;
   if (seen.broken) object["broken"] = true;
   if (seen.control) object["control"] = true;
+  if (seen.target) object["target"] = true;
   return object;
 }
 

@@ -14,6 +14,28 @@ namespace {
 
 constexpr float kFrame = 1.f / 60;
 constexpr float kSmallestControl = 63.5f;
+/// How far two things may overlap at their edges, as a lip or a fin does.
+constexpr float kBrush = 6;
+
+/// Whether `front` hides a part of `back` that shows what it is: its middle, or a ring's face. A
+/// control within another's box lies on it, as a key on a board that closes when pressed beside
+/// it.
+bool Covers(const Seen& front, const Seen& back) {
+  if (front.object->IsWithin(*back.object) || back.object->IsWithin(*front.object)) return false;
+  if (front.round && back.round) {
+    const float reach = (front.box.Size().x + back.box.Size().x) / 2;
+    return glm::distance(front.box.Center(), back.box.Center()) < reach - kBrush;
+  }
+  const Rect overlap = front.shown.Intersect(back.shown);
+  if (std::min(overlap.Size().x, overlap.Size().y) <= kBrush) return false;
+  if (overlap == front.shown || overlap == back.shown) return false;
+  const auto middle = [](const Rect& box) { return box.Inset(box.Size() / 4.f); };
+  const auto reaches = [&](const Rect& box) {
+    const Vec2 into = overlap.Intersect(middle(box)).Size();
+    return into.x > 0 && into.y > 0;
+  };
+  return reaches(front.shown) || reaches(back.shown);
+}
 constexpr float kSmallestText = 21.5f;
 
 bool Named(const Seen& seen, const std::string& name) {
@@ -314,12 +336,23 @@ void Playthrough::CheckReadableScreen(const std::string& name) {
 }
 
 void Playthrough::CheckScreen(const std::string& name) {
-  for (const Seen& seen : driver->Look()) {
+  const auto all = driver->Look();
+  for (const Seen& seen : all) {
     EXPECT_FALSE(seen.clipped) << name << ": the text of " << seen.path << " is cut off";
     EXPECT_FALSE(seen.broken) << name << ": a word of " << seen.path << " is split";
     if (!seen.control) continue;
     const Vec2 reachable = seen.box.Intersect(kScreen).Size();
     EXPECT_GE(std::min(reachable.x, reachable.y), kSmallestControl) << name << ": " << seen.path;
+  }
+  std::vector<const Seen*> apart;
+  for (const Seen& seen : all) {
+    if (seen.control || seen.target) apart.push_back(&seen);
+  }
+  for (size_t front = 0; front < apart.size(); ++front) {
+    for (size_t back = 0; back < front; ++back) {
+      EXPECT_FALSE(Covers(*apart[front], *apart[back]))
+          << name << ": " << apart[front]->path << " covers " << apart[back]->path;
+    }
   }
   if (const char* shots = std::getenv("SHOTS")) {
     const fs::path into = previousFolder_ / shots;

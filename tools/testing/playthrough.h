@@ -96,8 +96,9 @@ class Playthrough : public Test {
   /// How often, since the launch.
   int Heard(const std::string& sound) const;
   int Logged(const std::string& partOfLine) const;
-  /// Checks that no text is cut off and no control is too small or off screen. With SHOTS set to a
-  /// folder, also saves the screen there as "<scene>-<name>.png".
+  /// Checks that no text is cut off or split, no control is too small or off screen, and no control
+  /// or target covers the middle of another. With SHOTS set to a folder, also saves the screen
+  /// there as "<scene>-<name>.png".
   void CheckScreen(const std::string& name);
   /// CheckScreen, and that every text on screen is shown large enough for a child to read.
   void CheckReadableScreen(const std::string& name);

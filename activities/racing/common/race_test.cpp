@@ -228,14 +228,33 @@ TEST_F(Racing, TheRunwayShowsLongWordsAndAnswersWhole) {
       "Watermelons are sweet and red",  "Strawberries grow in summer.",
       "Photosynthesis needs sunlight",  "Christopher reads every night",
       "یہ ایک بہت خوبصورت دن ہے",       "ہوائی جہاز آسمان میں اڑتا ہے"};
-  const std::vector<Written> questions{{"Which is the longest word?", kLongWords},
-                                       {"Which one is true?", kLongAnswers},
-                                       {"Photosynthesis, hippopotamus or thunderstorm?", twelve}};
+  const std::vector<std::string> wide{
+      "warm woollen mittens for mummy", "women who make warm wool hats!",
+      "Mammoths wander warm meadows",   "Mummy made warm woollen mitts",
+      "wow, wombats make woolly homes", "Owls whoosh down on mammoths",
+      "Mum and women mow meadows now",  "Warm woollen mittens for Mummy",
+      "Wombats munch mushrooms now",    "Woolly mammoths wander home",
+      "a mum who makes woollen mitts",  "Women mow meadows on Mondays"};
+  std::vector<Written> questions{{"Which is the longest word?", kLongWords},
+                                 {"Which one is true?", kLongAnswers},
+                                 {"Photosynthesis, hippopotamus or thunderstorm?", twelve},
+                                 {"Which mammoth?", wide},
+                                 {"Which one is wide?", kWideAnswers}};
+  questions.back().answers.insert(questions.back().answers.end(),
+                                  {"mummifications", "Mummifications"});
+  for (const std::string& word : kWideWords) questions.back().answers.push_back(word);
   Sql(WrittenExercise(SampleId("runway-race"), questions));
   Begin("runway-race");
   for (size_t q = 0; q < questions.size(); ++q) {
     Drive(0.6f);
     CheckReadableScreen(fmt::format("long-{}", q));
+    for (const Seen& slot : driver->Look()) {
+      if (!slot.control || slot.path.find("AnswerPanel/Slot") == slot.path.npos) continue;
+      for (const char* racer : {"Car#1", "Car#2", "Car#3", "Car#4"}) {
+        EXPECT_TRUE(One(racer).box.Intersect(slot.box).Empty())
+            << q << ": " << slot.path << " covers " << racer;
+      }
+    }
     Tap(Option(q != 1));
   }
   Wait(0.5f);

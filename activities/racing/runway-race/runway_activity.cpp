@@ -96,15 +96,23 @@ void RunwayActivity::PopulateAnswers(const std::vector<ExerciseAnswers>& answers
     slot->Child<Label>("AnswerStatusTxt")->text = answers[i].CorrectAnswer ? kRight : kWrong;
     slot->SetActive(true);
   }
-  // Every slot takes the room that the longest answer needs, wrapped between its words.
+  // Every slot takes the room that the longest answer needs, wrapped between its words into as
+  // few lines as a row of them leaves it, so that the rows stand clear of the racers.
+  const Ref<Layout> layout = answerPanel.Get<Layout>();
   Vec2 cell = answerPanel.Child(0)->Size();
+  const float room = answerPanel.Size().x - 2 * layout->padding.x;
+  const int fit = static_cast<int>((room + layout->spacing.x) / (cell.x + layout->spacing.x));
+  const int columns = std::clamp(static_cast<int>(answers.size()), 1, std::max(fit, 1));
+  const float widest = (room - layout->spacing.x * (columns - 1)) / columns;
   for (int i = 0; i < std::ssize(answers); ++i) {
     const Ref<Object> slot = answerPanel.Child(i);
     const Ref<Label> label = slot->Child<Label>("AnswerTxt");
     const Vec2 margins = slot->Size() - label->object->Size();
-    cell = glm::max(cell, label->NeededSize(label->object->Size().x, true) + margins);
+    const auto needed =
+        label->FittingSize({widest - margins.x, TextBlock::kEndless}, Fit::fewestLines, true);
+    cell = glm::max(cell, needed.value_or(label->object->Size()) + margins);
   }
-  answerPanel.Get<Layout>()->cell = cell;
+  layout->cell = cell;
 }
 
 void RunwayActivity::AskFirstQuestion() {

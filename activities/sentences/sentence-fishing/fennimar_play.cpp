@@ -38,12 +38,13 @@ float RoomAt(Vec2 spot, const Ref<Object>& fish, const Object& group, float lap)
 void FitToWord(const Ref<Object>& fish, const Ref<Object>& like) {
   constexpr float kLongestLine = 320, kEnds = 100;
   const Ref<Label> word = WordOf(fish);
-  Vec2 needed = word->NeededSize();
-  if (needed.x > kLongestLine) needed = word->NeededSize(TextBlock::kEndless, true);
   const Vec2 room = WordOf(like)->object->Size();
-  word->object->SetSize({std::max(needed.x, room.x), room.y});
+  auto needed = word->FittingSize({kLongestLine, room.y});
+  if (!needed) needed = word->FittingSize({TextBlock::kEndless, room.y}, Fit::fewestLines, true);
+  const float length = needed.value_or(room).x;
+  word->object->SetSize({std::max(length, room.x), room.y});
   for (const auto& body : {fish, fish->Child("FishImg")})
-    body->SetSize({std::max(like->Size().x, needed.x + kEnds), body->Size().y});
+    body->SetSize({std::max(like->Size().x, length + kEnds), body->Size().y});
 }
 
 /// Its head to the right or to the left, and its word back from its eye, where the body is as

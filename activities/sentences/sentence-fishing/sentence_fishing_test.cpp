@@ -325,6 +325,8 @@ TEST_F(SentenceFishing, LongWordsAndAnswersReadWholeOnTheFishAndTheStrip) {
   const std::vector<Words> sentences{
       kLongWords,
       kLongAnswers,
+      kWideWords,
+      kWideAnswers,
       {"My", "grandmother", "has", "a", "beautiful", "watermelon", "garden."},
       {"hippopotamus", "photosynthesis", "thunderstorm", "grasshopper", "pomegranate",
        "strawberries", "watermelon", "Christopher", "grandmother", "beautiful", "caterpillar",

@@ -34,15 +34,13 @@ void ShowFromStart(const Ref<Object>& content, float smallest) {
 }
 
 float WidthForName(const Ref<Object>& holder) {
-  constexpr float kStep = 8, kWidest = 2;  // Past that the name is too long to be shown whole.
+  constexpr float kWidest = 2;  // Past that the name is too long to be shown whole.
   const Ref<Object> name = holder->Child("NameTxt");
-  const auto label = name->Get<Label>();
   const Vec2 box = name->Size();
-  float width = box.x;
-  for (; width < box.x * kWidest; width += kStep) {
-    const Vec2 needed = label->NeededSize(width, true);
-    if (needed.x <= width && needed.y <= box.y) break;
-  }
+  const auto needed =
+      name->Get<Label>()->FittingSize({box.x * kWidest, box.y}, Fit::narrowest, true);
+  // A pixel more, which the name's anchors may round away.
+  const float width = needed ? std::max(needed->x + 1, box.x) : box.x * kWidest;
   return (width - box.x) / (name->anchorMax.x - name->anchorMin.x);
 }
 
@@ -118,13 +116,14 @@ Ref<Object> BucketBoard::CreateToken(const ExerciseAnswers& answer) {
   }
   const Ref<Object> token = textTypeAnswerPrefab->Clone(answerPanel);
   ShowName(token, answer.Answer.value_or(""));
-  // Wide enough for a long word, and for a sentence on two lines, at the size the label may shrink
-  // to: a crowded board is drawn smaller, and that is still large enough to read. A longer text
-  // is cut short rather than grow a token that would hide the board.
-  constexpr float kLine = 250;
-  constexpr Vec2 kLargest{300, 100};
+  // Wide enough for a long word, and for a sentence of wide letters on two lines, at the size the
+  // label may shrink to: a crowded board is drawn smaller, and that is still large enough to read.
+  // A longer text is cut short rather than grow a token that would hide the board.
+  constexpr Vec2 kLargest{300, 100}, kMargin{2, 2};
   const Ref<Object> name = token->Child("NameTxt");
-  const Vec2 needed = glm::min(name->Get<Label>()->NeededSize(kLine, true) + 2.f, kLargest);
+  const Vec2 room = kLargest - kMargin;
+  const Vec2 needed =
+      name->Get<Label>()->FittingSize(room, Fit::fewestLines, true).value_or(room) + kMargin;
   token->SetSize(token->Size() + glm::max(needed - name->Size(), Vec2(0)));
   return token;
 }

@@ -32,7 +32,33 @@ void BucketGame::GotoGamePlayCanvas() {
 
 void BucketGame::Update() {
   BucketBoard::Update();
+  ShowWhatScrolls();
   if (Clock(app().time.delta) && std::exchange(playing_, false)) StartRoutine(TimeOut());
+}
+
+namespace {
+
+/// How far the list of a scrolling view goes on before its start and past its end along `axis`.
+std::pair<float, float> Beyond(const Object& view, const Object& list, int axis) {
+  const Rect window = view.LocalRect();
+  const Rect shown = Affine::Compose(list.LocalPosition(), {}, list.scale).Bounds(list.LocalRect());
+  return {window.min[axis] - shown.min[axis], shown.max[axis] - window.max[axis]};
+}
+
+}  // namespace
+
+void BucketGame::ShowWhatScrolls() {
+  constexpr float kSliver = 1;
+  if (!resultPanel->ActiveInHierarchy()) return;
+  const Ref<Object> scroller = resultContainer->Parent();
+  const auto [before, after] = Beyond(*scroller, *resultContainer, 0);
+  scroller->Parent()->Child("MoreBefore")->SetActive(before > kSliver);
+  scroller->Parent()->Child("MoreAfter")->SetActive(after > kSliver);
+  for (const auto& result : resultContainer->ChildList()) {
+    const Ref<Object> view = result->Child("BucketAnswerScroller");
+    const float below = Beyond(*view, *view->Child("BucketAnswerContainer"), 1).first;
+    result->Child("More")->SetActive(below > kSliver);
+  }
 }
 
 Routine BucketGame::TimeOut() {
@@ -63,7 +89,10 @@ void BucketGame::MapBucketDataOnResultUI() {
   resultPanel->SetActive(true);
   for (const auto& bucket : bucketPanel->Children()) CreateResultBucket(bucket);
   if (HasMissedBucket()) CreateBucketForMissingData();
-  ShowFromStart(resultContainer);
+  // As small as keeps the letters of tokens and names 22 pixels high, so that the sample's four
+  // buckets and its missed ones show whole.
+  constexpr float kSmallestResults = 0.74f;
+  ShowFromStart(resultContainer, kSmallestResults);
   bucketPanel->SetActive(false);
   answerPanel->SetActive(false);
   submitBtn->SetActive(false);  // Or the next game would open with it showing.

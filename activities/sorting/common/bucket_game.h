@@ -31,6 +31,9 @@ class BucketGame : public BucketBoard, protected Countdown {
 
  protected:
   void Update() override;
+  /// A sign at each side of the results beyond which buckets lie, and on each column whose list
+  /// goes on below what is in sight.
+  void ShowWhatScrolls();
 
   void ShowLevelScreen() {
     menuCanvas->SetEnabled(false);

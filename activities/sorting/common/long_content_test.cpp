@@ -7,13 +7,17 @@ namespace {
 std::vector<Written> LongContent() {
   std::vector<std::string> answers = kLongWords;
   answers.insert(answers.end(), kLongAnswers.begin(), kLongAnswers.end());
+  answers.insert(answers.end(), kWideWords.begin(), kWideWords.end());
+  answers.insert(answers.end(), kWideAnswers.begin(), kWideAnswers.end());
   for (const char* own :
        {"extraordinary", "kindergarten", "caterpillar", "A tiger has stripes on its fur",
-        "teddy bears", "Saturday and Sunday are fun"}) {
+        "teddy bears", "Saturday and Sunday are fun", "Mammoths wander warm meadows",
+        "mummifications"}) {
     answers.emplace_back(own);
   }
   std::vector<std::string> names = kLongNames;
   names.insert(names.end(), {"Things that are much bigger than a house", "Multiplication",
+                             "warm woollen mittens and hats for mummy",
                              "وہ جانور جو گہرے نیلے سمندر میں رہتے ہیں"});
   std::vector<Written> questions;
   for (const std::string& name : names) questions.push_back({name, {}});
@@ -57,7 +61,7 @@ TEST_P(LongWords, ReadWholeOnTheBoardInTheBucketsAndInTheResults) {
     Wait(0.2f);
     driver->Up();
   }
-  EXPECT_EQ(Marks("right"), 19);
+  EXPECT_EQ(Marks("right"), 27);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LongWords, Values("sorting", "sorting-expert", "sorting-beginner"),

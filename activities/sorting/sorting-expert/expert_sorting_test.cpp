@@ -30,6 +30,15 @@ TEST_F(ExpertSorting, PlaysFromMenuToResultsAndAgain) {
   Tap("HardBtn");
   WaitFor("RestartBtn", 43);
   EXPECT_TRUE(Missed());
+  // The sample's four buckets and the missed answers, each column whole on the card, and the
+  // column that scrolls shows that it does.
+  Wait(0.1f);
+  CheckReadableScreen("missed");
+  EXPECT_TRUE(Sees("BucketResultPrefab(Clone)/More"));
+  const engine::Rect card = One("ResultScroller").box.Inset(Vec2(-1));
+  ASSERT_EQ(All("BucketAnswerScroller").size(), 5u);
+  for (const Seen& column : All("BucketAnswerScroller"))
+    EXPECT_EQ(card.Intersect(column.box), column.box) << column.path << " is cut off";
   EXPECT_EQ(Marks("wrong"), 11);
   EXPECT_EQ(Heard("win"), 2);
 }

@@ -174,6 +174,8 @@ TEST_F(Sorting, ACrowdedBoardStaysOnScreen) {
     driver->Up();
   }
   CheckScreen("crowded-results-end");
+  EXPECT_TRUE(Sees("MoreBefore")) << "buckets lie before those in sight";
+  EXPECT_FALSE(Sees("MoreAfter"));
   const Seen missed = All("BucketAnswerScroller").back();
   const auto firstInView = Tokens("BucketAnswerContainer").front().object;
   Drag(missed.box.At({0.5f, 0.8f}), missed.box.At({0.5f, 0}));

@@ -93,32 +93,41 @@ class WordShooter final : public WordShooterScreens, public Countdown {
   }
 
   static void PopulateAnswers(Ref<Object> group, const std::vector<ExerciseAnswers>& answers) {
+    const float widest = ClosestPlaces(*group) - kApart;
     for (int i = 0; i < group->ChildCount(); ++i) {
       const Ref<Object> target = group->Child(i);
       target->SetActive(i < std::ssize(answers));
       if (!target->Active()) continue;
       target->Child<Label>("Answer")->text = *answers[i].Answer;
       target->Child<Label>("CorrectAnswer")->text = answers[i].CorrectAnswer ? "True" : "False";
-      FitToAnswer(target);
+      FitToAnswer(target, widest);
     }
   }
 
-  /// Grows a target whose answer would not read whole on it, wrapped between its words at the
-  /// smallest size, and shapes the answer to need as little of the face as it can. The others keep
-  /// the template's look.
-  static void FitToAnswer(const Ref<Object>& target) {
-    const Ref<Label> answer = target->Child<Label>("Answer");
-    const Vec2 room = answer->object->Size();
-    if (glm::all(glm::lessThanEqual(answer->NeededSize(room.x, true), room))) return;
-    // From a word to a line, the box whose corners stay closest to the middle of the face.
-    const float narrowest = answer->NeededSize(1, true).x, widest = answer->NeededSize().x;
-    Vec2 needed = answer->NeededSize(narrowest, true);
-    for (float width = narrowest; width <= widest; width += (widest - narrowest) / 8 + 1) {
-      const Vec2 box = answer->NeededSize(width, true);
-      if (glm::length(box) < glm::length(needed)) needed = box;
+  /// How near the places of two targets of `group` are, the most that a target may be across if
+  /// it is to stay clear of the others wherever the shuffle puts them.
+  static float ClosestPlaces(const Object& group) {
+    float closest = TextBlock::kEndless;
+    for (const auto& one : group.ChildList()) {
+      for (const auto& other : group.ChildList()) {
+        if (one != other)
+          closest = std::min(closest, glm::distance(one->LocalPosition(), other->LocalPosition()));
+      }
     }
+    return closest;
+  }
+
+  /// Grows a target whose answer would not read whole on its face, wrapped between its words into
+  /// the roundest box at the smallest size, but to no more than `widest` across. Its answer then
+  /// takes that shape as large as the face holds, and is set as large as that allows.
+  static void FitToAnswer(const Ref<Object>& target, float widest) {
+    const Ref<Label> answer = target->Child<Label>("Answer");
+    const Vec2 needed = answer->FittingSize(Vec2(TextBlock::kEndless), Fit::roundest, true)
+                            .value_or(answer->object->Size());
     // The face is the pale disc inside the target's ring.
-    const float face = kFace * target->Size().x, growth = std::max(1.f, glm::length(needed) / face);
+    const float face = kFace * target->Size().x,
+                growth = std::clamp(glm::length(needed) / face, 1.f,
+                                    std::max(1.f, widest / target->Size().x));
     target->SetSize(target->Size() * growth);
     target->Get<CircleCollider>()->radius *= growth;
     answer->object->SetSize(needed * (face * growth / glm::length(needed)));
@@ -251,6 +260,7 @@ class WordShooter final : public WordShooterScreens, public Countdown {
   // A ball in the tray for each question, and a question's first four answers stand as its
   // targets; the others are never used.
   static constexpr float kFace = 0.7f;  // Of a target's width, less a margin.
+  static constexpr float kApart = 8;    // Between the rings of two targets.
 
   Exercise exercise_{{.questions = 30,
                       .answers = 4,

@@ -53,6 +53,27 @@ struct WordShooting : Playthrough {
     std::erase_if(all, [&](const Seen& seen) { return !paths.contains(seen.path); });
     return all;
   }
+
+  /// Every target in sight whole, none over another, and each answer as large as its ring allows:
+  /// as large as the label may be, or in a box that just fills its face.
+  void ExpectTargetsApart() {
+    const auto targets = Targets();
+    for (size_t i = 0; i < targets.size(); ++i) {
+      const Seen& one = targets[i];
+      EXPECT_EQ(one.box.Intersect(engine::kScreen), one.box) << one.path << " is off screen";
+      for (size_t k = 0; k < i; ++k) {
+        const Seen& other = targets[k];
+        const float apart = glm::distance(one.box.Center(), other.box.Center()),
+                    reach = (one.box.Size().x + other.box.Size().x) / 2;
+        EXPECT_GT(apart, reach) << one.path << " covers " << other.path;
+      }
+    }
+    for (const Seen& answer : All("Answer")) {
+      const Seen ring = One(answer.path.substr(0, answer.path.rfind('/')));
+      const float filled = glm::length(answer.box.Size()) / (0.7f * ring.box.Size().x);
+      EXPECT_TRUE(answer.textHeight > 41.5f || std::abs(filled - 1) < 0.05f) << *answer.text;
+    }
+  }
 };
 
 TEST_F(WordShooting, PlaysFromMenuToResultsAndOnThroughTheLevels) {
@@ -275,7 +296,10 @@ TEST_F(WordShooting, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne
 TEST_F(WordShooting, ShowsLongWordsAndAnswersWholeOnTargetsThatStandApart) {
   std::vector<std::string> texts = kLongWords;
   texts.insert(texts.end(), kLongAnswers.begin(), kLongAnswers.end());
-  texts.insert(texts.end(), {"multiplication", "Tyrannosaurus", "I am a butterfly today!"});
+  texts.insert(texts.end(), kWideWords.begin(), kWideWords.end());
+  texts.insert(texts.end(), kWideAnswers.begin(), kWideAnswers.end());
+  texts.insert(texts.end(), {"multiplication", "Tyrannosaurus", "I am a butterfly today!",
+                             "Mammoths wander warm meadows", "Mummifications"});
   std::vector<Written> questions;
   for (size_t i = 0; i < texts.size(); ++i) {
     questions.push_back({"Which one?", {}});
@@ -286,24 +310,26 @@ TEST_F(WordShooting, ShowsLongWordsAndAnswersWholeOnTargetsThatStandApart) {
   Begin("Easy");
   for (size_t question = 0; question < texts.size(); ++question) {
     SCOPED_TRACE(texts[question]);
-    const auto targets = Targets();
-    ASSERT_EQ(targets.size(), 4u);
-    for (size_t i = 0; i < targets.size(); ++i) {
-      const Seen& one = targets[i];
-      EXPECT_EQ(one.box.Intersect(engine::kScreen), one.box) << one.path << " is off screen";
-      for (size_t k = 0; k < i; ++k) {
-        const Seen& other = targets[k];
-        const float apart = glm::distance(one.box.Center(), other.box.Center()),
-                    reach = (one.box.Size().x + other.box.Size().x) / 2;
-        EXPECT_GT(apart, reach - 10) << one.path << " covers " << other.path;
-      }
-    }
+    ASSERT_EQ(Targets().size(), 4u);
+    ExpectTargetsApart();
     CheckReadableScreen(fmt::format("long-{}", question));
     Shoot(texts[question]);
     Wait(2.7f);
   }
   Wait(1.5f);
   EXPECT_EQ(Text("AchievedTxt"), std::to_string(texts.size()));
+}
+
+// Past the limits a ring grows no further than its neighbours leave it, and its words shrink,
+// then end in an ellipsis.
+TEST_F(WordShooting, TargetsOfAnswersPastTheLimitsStayApart) {
+  const std::vector<std::string> texts{"warm woollen mittens for mummy and for daddy too", "cat",
+                                       "women who make warm wool hats! and warm woollen mittens",
+                                       "Mummifications of mammoths"};
+  Sql(WrittenExercise("7", {{"Which one?", texts}}));
+  Begin("Easy");
+  ExpectTargetsApart();
+  for (const Seen& answer : All("Answer")) EXPECT_FALSE(answer.broken) << *answer.text;
 }
 
 TEST_F(WordShooting, HidesSpareTargetsAndSkipsQuestionsWithNoRightAnswer) {

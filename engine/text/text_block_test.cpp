@@ -1,0 +1,80 @@
+#include "engine/text/text_block.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+constexpr TextStyle kStyle{.fontSize = 22, .minFontSize = 22};
+
+/// Whether a block of that box shows the text whole at its size.
+bool Whole(const std::string& text, Vec2 box) {
+  const TextBlock block(text, kStyle, box);
+  return block.FontSize() == kStyle.fontSize && !block.Clipped() && !block.Broken();
+}
+
+TEST(TextBlock, PastItsSmallestSizeEndsInAnEllipsisAndNeverSplitsAWord) {
+  const struct {
+    std::string text;
+    Vec2 box;
+  } cases[] = {{"hippopotamus", {100, 80}},
+               {"the grasshopper and the hippopotamus", {120, 60}},
+               {"warm woollen mittens for mummy", {200, 26}},
+               {"یہ ایک بہت خوبصورت دن ہے", {60, 200}}};
+  for (const auto& [text, box] : cases) {
+    const TextBlock block(text, kStyle, box);
+    EXPECT_TRUE(block.Clipped()) << text;
+    EXPECT_FALSE(block.Broken()) << text;
+  }
+  EXPECT_FALSE(TextBlock("hippopotamus", kStyle, {200, 40}).Clipped());
+}
+
+// Each shape's box shows the text whole, and no box of that shape within a pixel smaller does.
+TEST(TextBlock, TheFittingBoxIsTheSmallestOfItsShapeThatShowsTheTextWhole) {
+  const Vec2 most{300, 100};
+  for (const std::string text :
+       {"cat", "watermelon", "warm woollen mittens for mummy", "women who make warm wool hats!",
+        "Mammoths wander warm meadows", "Animals that live in the deep blue ocean",
+        "یہ ایک بہت خوبصورت دن ہے"}) {
+    SCOPED_TRACE(text);
+    const Vec2 oneLine = TextBlock::NeededSize(text, kStyle);
+    for (const Fit shape : {Fit::fewestLines, Fit::narrowest, Fit::roundest}) {
+      const auto box = TextBlock::FittingBox(text, kStyle, most, shape);
+      ASSERT_TRUE(box) << static_cast<int>(shape);
+      EXPECT_LE(box->x, most.x + 0.5f);
+      EXPECT_LE(box->y, most.y + 0.5f);
+      EXPECT_TRUE(Whole(text, *box));
+      EXPECT_LE(box->x, oneLine.x + 0.5f) << "never wider than a line";
+    }
+    const Vec2 fewest = *TextBlock::FittingBox(text, kStyle, most, Fit::fewestLines),
+               narrowest = *TextBlock::FittingBox(text, kStyle, most, Fit::narrowest),
+               roundest = *TextBlock::FittingBox(text, kStyle, most, Fit::roundest);
+    EXPECT_FALSE(Whole(text, fewest - Vec2(2, 0)) && Whole(text, fewest - Vec2(0, 2)));
+    EXPECT_LE(fewest.y, narrowest.y + 0.5f);
+    EXPECT_LE(narrowest.x, fewest.x + 0.5f);
+    EXPECT_LE(glm::length(roundest), glm::length(fewest) + 0.5f);
+    EXPECT_LE(glm::length(roundest), glm::length(narrowest) + 0.5f);
+    if (oneLine.x <= most.x) {
+      EXPECT_EQ(fewest.y, oneLine.y) << "one line, when one line fits";
+    }
+  }
+  // Three lines of a bucket's name, the narrowest that holds it.
+  const Vec2 name = *TextBlock::FittingBox("Animals that live in the deep blue ocean", kStyle,
+                                           {400, 3 * 22 * 1.2f}, Fit::narrowest);
+  EXPECT_GT(name.y, 2 * 22 * 1.2f);
+  EXPECT_LT(name.x,
+            TextBlock::NeededSize("Animals that live in the deep blue ocean", kStyle).x / 2);
+}
+
+TEST(TextBlock, NoBoxFitsWhereAWordOrTheLinesCannot) {
+  const std::pair<std::string, Vec2> cases[] = {{"hippopotamus", {100, 200}},
+                                                {"warm woollen mittens for mummy", {200, 26}},
+                                                {"cat", {100, 10}}};
+  for (const auto& [text, most] : cases) {
+    for (const Fit shape : {Fit::fewestLines, Fit::narrowest, Fit::roundest})
+      EXPECT_FALSE(TextBlock::FittingBox(text, kStyle, most, shape)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace engine
