@@ -1,9 +1,5 @@
 #include "activities/sentences/carrot-grid/brakkle.h"
 
-#include <ranges>
-
-#include "engine/text/unicode.h"
-
 namespace activities::sentences {
 namespace {
 
@@ -16,32 +12,6 @@ bool IsRight(const Ref<Object>& tile) {
 void RandomizedGrid(const Ref<Object>& tiles, Random& random) {
   const int count = tiles->ChildCount();
   for (int i = 0; i < count; ++i) tiles->Child(i)->SetSiblingIndex(random.Int(0, count));
-}
-
-/// The text, but that a word too wide for the label even at its smallest size ends it, cut short
-/// with an ellipsis: the label would split it between lines, which is harder to read.
-std::string WithoutSplitWords(const Label& label) {
-  const TextStyle style{.fontSize = label.minFontSize, .bold = label.bold};
-  const float width = label.object->Size().x;
-  const auto fits = [&](const std::string& text) {
-    return TextBlock::NeededSize(text, style, width).x <= width;
-  };
-  std::string shown;
-  for (const auto part : std::views::split(label.text, ' ')) {
-    const std::string word(part.begin(), part.end());
-    if (!shown.empty()) shown += ' ';
-    if (fits(word)) {
-      shown += word;
-      continue;
-    }
-    std::string cut;
-    for (const std::string& letter : SplitLetters(word)) {
-      if (!fits(cut + letter + "…")) break;
-      cut += letter;
-    }
-    return shown + cut + "…";
-  }
-  return label.text;
 }
 
 /// Gives the tiles' texts one size, the largest at which each reads whole, wrapped between words,
@@ -61,10 +31,7 @@ void FitTexts(const Ref<Object>& tiles) {
       if (needed.x <= box.x && needed.y <= box.y) break;
     }
   }
-  for (const Ref<Label>& label : labels) {
-    label->fontSize = std::max(size, label->minFontSize);
-    label->text = WithoutSplitWords(*label);
-  }
+  for (const Ref<Label>& label : labels) label->fontSize = std::max(size, label->minFontSize);
 }
 
 }  // namespace

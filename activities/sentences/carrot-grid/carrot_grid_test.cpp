@@ -96,11 +96,12 @@ TEST_F(CarrotGrid, LongWordsAndAnswersReadWholeOnTheTiles) {
   answers.insert(answers.end(), kLongAnswers.begin(), kLongAnswers.end());
   std::vector<std::string> wide = kWideWords;
   wide.insert(wide.end(), kWideAnswers.begin(), kWideAnswers.end());
-  wide.insert(wide.end(), {"recommendations", "misunderstandings", "a big red ball",
-                           "antidisestablishmentarianism"});
+  wide.insert(wide.end(), {"recommendations", "misunderstandings", "a big red ball"});
+  const std::string tooLong = "antidisestablishmentarianism";
   Sql(WrittenExercise(SampleId("carrot-grid"),
                       {{"Which of these is the longest word that you know?", answers},
-                       {"Which of these is the widest?", wide}}));
+                       {"Which of these is the widest?", wide},
+                       {"Which of these is too long?", {"a big red ball", tooLong}}}));
   Launch("carrot-grid");
   Begin();
   Wait(1);
@@ -109,18 +110,23 @@ TEST_F(CarrotGrid, LongWordsAndAnswersReadWholeOnTheTiles) {
   Wait(4);
   Tap("NextQuestion");
   Wait(1);
-  // Past the limits a word shrinks and may end in an ellipsis, but is never split; one size serves
-  // every tile of a grid.
+  // One size serves every tile of a grid.
   CheckReadableScreen("wide");
   std::set<float> sizes;
-  std::vector<std::string> texts;
-  for (const Seen& tile : All("TileTxt")) {
-    sizes.insert(std::round(tile.textHeight * 2) / 2);
-    texts.push_back(*tile.text);
-  }
+  for (const Seen& tile : All("TileTxt")) sizes.insert(std::round(tile.textHeight * 2) / 2);
   EXPECT_EQ(sizes.size(), 1);
-  EXPECT_THAT(texts, Contains(AllOf(StartsWith("antidisestablish"), EndsWith("…"))));
   Pick({wide[0]});
+  Wait(4);
+  Tap("NextQuestion");
+  Wait(1);
+  // Past the limits a word shrinks to the smallest size and ends in an ellipsis, but is never
+  // split.
+  for (const Seen& tile : All("TileTxt")) {
+    EXPECT_EQ(tile.clipped, tile.text == tooLong) << *tile.text;
+    EXPECT_FALSE(tile.broken) << *tile.text;
+    EXPECT_GE(tile.textHeight, 21.5f) << *tile.text;
+  }
+  Pick({"a big red ball"});
   Wait(4);
   Tap("Background/Review");
   Wait(0.5f);
