@@ -1,4 +1,5 @@
 #include <cstring>
+#include <set>
 
 #include "activities/physics/gem-grid/gem_levels.h"
 #include "engine/storage/files.h"
@@ -380,6 +381,27 @@ TEST_F(GemGrid, FastFingersDecideEachStepOnce) {
   ClosePopup();
   EXPECT_EQ(GemsOnBoard(), 24);
   Monkey(200);
+}
+
+// However small the product, the four answers are different numbers and exactly one is right.
+TEST_F(GemGrid, OffersFourDifferentAnswersOneOfThemRight) {
+  for (seed = 1; seed <= 4; ++seed) {
+    Begin(1);
+    for (const char* number : {"1", "2", "3"}) {
+      SCOPED_TRACE(fmt::format("seed {}, two gems of {}", seed, number));
+      auto gems = GemsShowing(number);
+      ASSERT_GE(gems.size(), 2u);
+      gems.resize(2);
+      Swipe(gems);
+      Wait(0.8f);
+      std::multiset<std::string> answers;
+      for (const Seen& answer : All("AnswerTxt")) answers.insert(*answer.text);
+      EXPECT_EQ(std::set(answers.begin(), answers.end()).size(), 4u);
+      EXPECT_EQ(answers.count(std::to_string(Product())), 1u);
+      Tap(AnswerThat(false));
+      Wait(1.5f);
+    }
+  }
 }
 
 // Random swipes over any gems, taps on the board and the answers, at any pace: afterwards the
