@@ -40,8 +40,16 @@ void AudioSource::Begin(const AudioClip& sound, bool oneShot) {
   // Not `Running`: a source may be asked to play by a hook that runs just before its own.
   if (!sound || !Enabled() || !object->ActiveInHierarchy()) return;
   const bool endless = loop && !oneShot;
-  playing_.push_back({app().speaker.Play(sound, volume, endless),
-                      endless ? HUGE_VAL : app().time.now + sound->length, oneShot});
+  const double end = endless ? HUGE_VAL : app().time.now + sound->length;
+  playing_.push_back({app().speaker.Play(sound, volume, endless), end, oneShot});
+  if (!endless) app().deeds.Sound(app().time.now, end);
+}
+
+void AudioSource::StopOneShots() {
+  std::erase_if(playing_, [&](const Playing& each) {
+    if (each.oneShot) app().speaker.Stop(each.voice);
+    return each.oneShot;
+  });
 }
 
 }  // namespace engine

@@ -17,6 +17,8 @@ class AudioSource final : public Component {
   void Play();
   void PlayOneShot(AudioClip shot);
   void Stop();
+  /// Leaves its own clip playing.
+  void StopOneShots();
   /// By the game's clock, so the answer is the same with or without a sound device.
   bool IsPlaying() const;
 

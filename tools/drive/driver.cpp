@@ -18,10 +18,12 @@ constexpr int kFramesPerSecond = 60;
 
 Vec2 Flip(Vec2 point) { return {point.x, kScreenHeight - point.y}; }
 
-/// Whether `object` reacts to a press that lands on `hit`.
-bool Reacts(const Object& object, Ref<Object> hit) {
+/// Whether `object` reacts to a press at `point` that lands on `hit`.
+bool Reacts(const Object& object, Ref<Object> hit, Vec2 point) {
   while (hit && !ListensToPointer(*hit)) hit = hit->Parent();
   if (hit.Pointer() != &object) return false;
+  const EventSystem& events = object.app.events;
+  if (!events.Ready(object) || events.Echoes(point, hit)) return false;
   return std::ranges::none_of(object.Components(), [](const auto& component) {
     const auto* listener = dynamic_cast<const PointerListener*>(component.get());
     return listener && !listener->Interactable();
@@ -99,8 +101,8 @@ std::vector<Seen> Driver::Look() {
       seen.object = item.object;
       seen.path = item.object->Path();
       seen.box = {Flip(box.At({0, 1})), Flip(box.At({1, 0}))};
-      seen.control =
-          item.catchesPointer && Reacts(*item.object, Stage::Raycast(items, box.Center()));
+      seen.control = item.catchesPointer &&
+                     Reacts(*item.object, Stage::Raycast(items, box.Center()), box.Center());
     }
     if (auto* label = dynamic_cast<Label*>(item.graphic)) {
       all.back().text = label->text;
@@ -112,6 +114,13 @@ std::vector<Seen> Driver::Look() {
     }
   }
   return all;
+}
+
+bool Driver::Reaches(Vec2 at) {
+  at = Flip(at);
+  Ref<Object> hit = Stage::Raycast(app_.stage.Items(), at);
+  while (hit && !ListensToPointer(*hit)) hit = hit->Parent();
+  return !hit || (app_.events.Ready(*hit) && !app_.events.Echoes(at, hit));
 }
 
 void Driver::Frame() {

@@ -41,6 +41,8 @@ class Driver {
   void Shot(const std::filesystem::path& file);
   /// Back to front.
   std::vector<Seen> Look();
+  /// Whether a press at `at` would reach what lies there, if anything listens there at all.
+  bool Reaches(engine::Vec2 at);
 
   bool Quit() const { return host_.Quitting(); }
   engine::App& app() { return app_; }

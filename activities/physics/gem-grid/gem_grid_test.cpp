@@ -303,36 +303,21 @@ TEST_F(GemGrid, TheLastLevelEndsTheGameAndTheButtonAfterItSaysSo) {
   EXPECT_FALSE(Sees("GameCanvas/HomeBtn"));
 }
 
-// After level 9 the Next button is still live for a moment on the last level's card; taking it
-// returns to the levels, and the next level chosen must start afresh.
-TEST_F(GemGrid, LeavingTheLastLevelByNextLeavesNoBoardBehind) {
+// The last level's card offers no Next, not even while it is still growing in.
+TEST_F(GemGrid, TheLastLevelsCardTakesNoNext) {
   Launch("gem-grid");
-  app().prefs.SetInt("level", 8);
+  app().prefs.SetInt("level", 9);
   Tap("PlayBtn");
-  Tap("Level9");
+  Tap("Level10");
   ClosePopup();
   FinishLevel();
-  Wait(2);
-  Tap("NextLevel");
-  ClosePopup();
-  FinishLevel();
-  WaitUntil([&] { return CanPress("NextLevel") && One("ResultCard").box.Size().x > 150; }, 1);
-  TapAt(One("NextLevel").box.Center());
-  Wait(0.2f);
-  TapAt(One("NextLevel").box.Center());
-  Wait(1);
-  EXPECT_EQ(Text("LevelPopup/Card/UpperTxt"), "LEVEL 11");
-  Wait(4);
-  ASSERT_TRUE(Sees("LevelCanvas/Heading"));
-  EXPECT_TRUE(Sees("Level10/Stars"));
-  Tap("Level1");
-  ClosePopup();
-  EXPECT_EQ(GemsOnBoard(), 24);
-  for (int question = 1; question < 5; ++question) AnswerOne();
-  Wait(1);
-  EXPECT_FALSE(Sees("ResultCard")) << "a fresh level asks all its questions";
-  Answer();
-  WaitFor("ResultCard", 3);
+  const int next = Heard("next");
+  for (int tap = 0; tap < 30; ++tap) {
+    TapAt(One("NextLevel").box.Center());
+    Wait(0.1f);
+  }
+  EXPECT_EQ(Heard("next"), next);
+  EXPECT_TRUE(Sees("ResultCard"));
 }
 
 // The finish card of the last level takes a while to say "GOOD JOB!"; a child who leaves it

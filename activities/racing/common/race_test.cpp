@@ -324,7 +324,7 @@ TEST_F(Racing, TheRunwayAsksEveryQuestionOfAnExerciseThatFitsAndRefusesALargerOn
     }
     Begin("runway-race");
     for (int answer = 1; answer <= answersOfFirst; ++answer) {
-      EXPECT_TRUE(CanPress(fmt::format("Slot{}", answer)));
+      EXPECT_NO_THROW(WaitUntil([&] { return CanPress(fmt::format("Slot{}", answer)); }, 1));
     }
     if (answersOfFirst == 12) CheckScreen("twelve-answers");
     AnswerAll(true, 0.2f);

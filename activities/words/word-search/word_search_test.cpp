@@ -96,7 +96,7 @@ TEST_F(WordSearch, PlaysFromMenuToReviewAndAgain) {
   EXPECT_FALSE(Sees("Clock"));
 
   TapAt(Find("COW").front());
-  EXPECT_TRUE(CanPress("00")) << "one tile is no answer";
+  EXPECT_NO_THROW(WaitUntil([&] { return CanPress("00"); }, 0.5f)) << "one tile is no answer";
   Answer("COW", true);
   EXPECT_FALSE(CanPress("00"));
   Wait(2);
