@@ -10,12 +10,13 @@ namespace {
 constexpr float kLongestFrame = 0.1f;
 
 /// What a scene set going is not heard over the next, from whatever outlives it, such as the
-/// sound player that the activities share; its music goes on.
-void Silence(Object& object) {
+/// sound player that the activities share. Its music goes on, and so does the click of the button
+/// that left it, which began in this frame.
+void Silence(Object& object, double now) {
   for (const auto& component : object.Components()) {
-    if (auto* source = dynamic_cast<AudioSource*>(component.get())) source->StopOneShots();
+    if (auto* source = dynamic_cast<AudioSource*>(component.get())) source->StopOneShots(now);
   }
-  for (const Ref<Object>& child : object.Children()) Silence(*child);
+  for (const Ref<Object>& child : object.Children()) Silence(*child, now);
 }
 
 }  // namespace
@@ -93,7 +94,7 @@ void App::SwitchScene(const std::string& name) {
   const auto package = packages_.find(name);
   if (package == packages_.end()) return Log("There is no scene named \"{}\".", name);
   events.CancelDrag();
-  Silence(*scene.Root());
+  Silence(*scene.Root(), time.now);
   speech.Hush();
   physics.Reset();
   Guarded(name, [&] { scene.Replace(name, package->second->Build(*this)); });

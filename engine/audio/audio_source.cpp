@@ -41,14 +41,15 @@ void AudioSource::Begin(const AudioClip& sound, bool oneShot) {
   if (!sound || !Enabled() || !object->ActiveInHierarchy()) return;
   const bool endless = loop && !oneShot;
   const double end = endless ? HUGE_VAL : app().time.now + sound->length;
-  playing_.push_back({app().speaker.Play(sound, volume, endless), end, oneShot});
+  playing_.push_back({app().speaker.Play(sound, volume, endless), app().time.now, end, oneShot});
   if (!endless) app().deeds.Sound(app().time.now, end);
 }
 
-void AudioSource::StopOneShots() {
+void AudioSource::StopOneShots(double time) {
   std::erase_if(playing_, [&](const Playing& each) {
-    if (each.oneShot) app().speaker.Stop(each.voice);
-    return each.oneShot;
+    const bool stops = each.oneShot && each.begun < time;
+    if (stops) app().speaker.Stop(each.voice);
+    return stops;
   });
 }
 

@@ -17,8 +17,8 @@ class AudioSource final : public Component {
   void Play();
   void PlayOneShot(AudioClip shot);
   void Stop();
-  /// Leaves its own clip playing.
-  void StopOneShots();
+  /// Those begun before `time`; its own clip plays on.
+  void StopOneShots(double time);
   /// By the game's clock, so the answer is the same with or without a sound device.
   bool IsPlaying() const;
 
@@ -35,7 +35,7 @@ class AudioSource final : public Component {
  private:
   struct Playing {
     Speaker::Voice voice;
-    double end;
+    double begun, end;
     bool oneShot;
   };
   void Begin(const AudioClip& sound, bool oneShot);

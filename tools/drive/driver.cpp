@@ -50,10 +50,12 @@ void Driver::Host::ShowToast(const std::string& text) {
   DesktopHost::ShowToast(text);
 }
 
-Speaker::Voice Driver::Speaker::Play(const AudioClip& clip, float volume, bool) {
+Speaker::Voice Driver::Speaker::Play(const AudioClip& clip, float volume, bool loop) {
   if (volume > 0) report.sounds.push_back(clip->name);
   if (!prepared.contains(clip)) report.unprepared.push_back(clip->name);
-  return 0;
+  const Voice voice = playing.empty() ? 1 : playing.rbegin()->first + 1;
+  if (volume > 0) playing[voice] = {clip->name, loop ? HUGE_VAL : now + clip->length};
+  return voice;
 }
 
 Driver::Driver(const player::Launch& launch)
@@ -123,8 +125,17 @@ bool Driver::Reaches(Vec2 at) {
   return !hit || (app_.events.Ready(*hit) && !app_.events.Echoes(at, hit));
 }
 
+std::vector<std::string> Driver::Sounding() const {
+  std::vector<std::string> names;
+  for (const auto& [voice, sound] : speaker_.playing) {
+    if (sound.end > app_.time.now) names.push_back(sound.name);
+  }
+  return names;
+}
+
 void Driver::Frame() {
   if (Quit()) return;
+  speaker_.now = app_.time.now + 1. / kFramesPerSecond;
   app_.speech.Await();
   app_.Frame(1.f / kFramesPerSecond, nullptr);
   if (Quit()) app_.Shutdown();

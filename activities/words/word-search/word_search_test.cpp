@@ -81,7 +81,7 @@ TEST_F(WordSearch, PlaysFromMenuToReviewAndAgain) {
   CheckScreen("settings");
   Tap("CloseBtn");
   Tap("PlayBtn");
-  EXPECT_FALSE(CanPress("EasyBtn"));
+  EXPECT_TRUE(CanPress("EasyBtn")) << "it holds still, so it takes a tap at once";
   Wait(3.5f);
   CheckScreen("levels");
   Tap("EasyBtn");

@@ -1,0 +1,114 @@
+// However a child taps, on time, early or twice, each tap acts once, and as soon as what it taps
+// looks ready.
+#include "tools/testing/playthrough.h"
+
+namespace testing {
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+
+/// A screen of a scene, reached by tapping `path` in turn, and a control on it.
+struct Screen {
+  std::string name, scene;
+  std::vector<std::string> path;
+  std::string control;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+std::string NameOf(const TestParamInfo<Screen>& info) { return info.param.name; }
+
+/// What a child hears and then sees.
+struct Outcome {
+  std::vector<std::string> sounds, seen;
+  bool operator==(const Outcome&) const = default;
+};
+
+struct Taps : Playthrough, WithParamInterface<Screen> {
+  void Reach() {
+    Launch(GetParam().scene);
+    for (const std::string& step : GetParam().path) Tap(step);
+  }
+  Outcome After(float seconds) {
+    const auto& sounds = driver->report.sounds;
+    const size_t heard = sounds.size();
+    Wait(seconds);
+    Outcome outcome{{sounds.begin() + static_cast<long>(heard), sounds.end()}, {}};
+    for (const Seen& seen : driver->Look()) {
+      outcome.seen.push_back(fmt::format("{} {} {} at {} {}", seen.path, seen.text.value_or(""),
+                                         seen.sprite.value_or(""), std::lround(seen.box.min.x),
+                                         std::lround(seen.box.min.y)));
+    }
+    return outcome;
+  }
+};
+
+// --- A double tap acts as one tap: on the control, and never on what it opens.
+
+struct DoubleTaps : Taps {};
+INSTANTIATE_TEST_SUITE_P(
+    , DoubleTaps,
+    Values(Screen{"two_choice_play", "two-choice", {}, "PlayBtn"},
+           Screen{"balance_scale_play", "balance-scale", {}, "PlayBtn"},
+           Screen{"carrot_grid_play", "carrot-grid", {}, "PlayBtn"},
+           Screen{"cricket_play", "cricket", {}, "PlayBtn"},
+           Screen{"sorting_beginner_play", "sorting-beginner", {}, "PlayBtn"},
+           Screen{"hand_washing_play", "hand-washing", {}, "PlayBtn"},
+           Screen{"letter_tiles_speaker", "letter-tiles", {"PlayBtn", "OkBtn"}, "SpeakerBtn"}),
+    NameOf);
+
+TEST_P(DoubleTaps, ActOnce) {
+  for (const float gap : {0.05f, 0.25f}) {
+    SCOPED_TRACE(fmt::format("the second tap {} s after the first", gap));
+    const auto tap = [&](bool twice) {
+      Reach();
+      WaitUntil([&] { return CanPress(GetParam().control); }, 5);
+      const Vec2 at = One(GetParam().control).box.Center();
+      TapAt(at);
+      Wait(gap);
+      twice ? TapAt(at) : Wait(2 * kFrame);  // A tap is two frames.
+      return After(3);
+    };
+    const Outcome once = tap(false), twice = tap(true);
+    EXPECT_EQ(twice.sounds, once.sounds);
+    EXPECT_EQ(twice.seen, once.seen);
+  }
+}
+
+// --- A control takes a tap from the moment that it holds still where it comes to rest, even if it
+// wobbles again later to catch the eye.
+
+struct ReadyControls : Taps {};
+INSTANTIATE_TEST_SUITE_P(, ReadyControls,
+                         Values(Screen{"two_choice_play", "two-choice", {}, "PlayBtn"},
+                                Screen{"carrot_grid_play", "carrot-grid", {}, "PlayBtn"},
+                                Screen{"carrot_grid_settings", "carrot-grid", {}, "SettingsBtn"},
+                                Screen{"word_search_level", "word-search", {"PlayBtn"}, "EasyBtn"}),
+                         NameOf);
+
+TEST_P(ReadyControls, TakeATapTheMomentTheyLookReady) {
+  constexpr int kWatched = 6 * 60, kStill = 15;  // A quarter of a second.
+  Reach();
+  std::vector<std::optional<engine::Rect>> boxes;
+  for (int frame = 0; frame < kWatched; ++frame) {
+    const auto all = All(GetParam().control);
+    boxes.push_back(all.empty() ? std::nullopt : std::optional(all.back().box));
+    Wait(kFrame);
+  }
+  const auto rest = boxes.back();
+  ASSERT_TRUE(rest) << "it is not on screen at the end";
+  int ready = 0;
+  while (
+      !std::all_of(&boxes[ready], &boxes[ready] + kStill, [&](auto& box) { return box == rest; }))
+    ++ready;
+
+  const auto tap = [&](bool tapped) {
+    Reach();
+    Wait(ready * kFrame);
+    tapped ? TapAt(rest->Center()) : Wait(2 * kFrame);
+    return After(1.5f);
+  };
+  EXPECT_NE(tap(true), tap(false)) << "a tap at " << ready * kFrame << " s is lost";
+}
+
+}  // namespace
+}  // namespace testing
