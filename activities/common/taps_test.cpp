@@ -7,11 +7,12 @@ namespace {
 
 constexpr float kFrame = 1.f / 60;
 
-/// A screen of a scene, reached by tapping `path` in turn, and a control on it.
+/// A screen of a scene, reached by tapping `path` in turn, and a control on it; it looks ready once
+/// it holds still and so does what it `awaits`, such as a card coming in or a panel leaving.
 struct Screen {
   std::string name, scene;
   std::vector<std::string> path;
-  std::string control;
+  std::string control, awaits = {};
 };
 
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
@@ -53,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
            Screen{"cricket_play", "cricket", {}, "PlayBtn"},
            Screen{"sorting_beginner_play", "sorting-beginner", {}, "PlayBtn"},
            Screen{"hand_washing_play", "hand-washing", {}, "PlayBtn"},
-           Screen{"letter_tiles_speaker", "letter-tiles", {"PlayBtn", "OkBtn"}, "SpeakerBtn"}),
+           Screen{"letter_tiles_speaker", "letter-tiles", {"PlayBtn", "OkBtn"}, "SpeakerBtn"},
+           Screen{"bar_graph_check", "bar-graph", {"PlayBtn"}, "CheckBtn"}),
     NameOf);
 
 TEST_P(DoubleTaps, ActOnce) {
@@ -78,36 +80,83 @@ TEST_P(DoubleTaps, ActOnce) {
 // wobbles again later to catch the eye.
 
 struct ReadyControls : Taps {};
-INSTANTIATE_TEST_SUITE_P(, ReadyControls,
-                         Values(Screen{"two_choice_play", "two-choice", {}, "PlayBtn"},
-                                Screen{"carrot_grid_play", "carrot-grid", {}, "PlayBtn"},
-                                Screen{"carrot_grid_settings", "carrot-grid", {}, "SettingsBtn"},
-                                Screen{"word_search_level", "word-search", {"PlayBtn"}, "EasyBtn"}),
-                         NameOf);
+INSTANTIATE_TEST_SUITE_P(
+    , ReadyControls,
+    Values(Screen{"two_choice_play", "two-choice", {}, "PlayBtn"},
+           Screen{"carrot_grid_play", "carrot-grid", {}, "PlayBtn"},
+           Screen{"carrot_grid_settings", "carrot-grid", {}, "SettingsBtn"},
+           Screen{"word_search_level", "word-search", {"PlayBtn"}, "EasyBtn"},
+           Screen{"bar_graph_skipped", "bar-graph", {"PlayBtn", "SkipBtn"}, "PauseBtn"},
+           Screen{"line_graph_skipped", "line-graph", {"PlayBtn", "SkipBtn"}, "PauseBtn"},
+           Screen{"pictograph_skipped", "pictograph", {"PlayBtn", "SkipBtn"}, "PauseBtn"},
+           Screen{"flash_cards_next",
+                  "flash-cards",
+                  {"PlayBtn", "StartBtn", "FlashCard(Clone)", "NextBtn"},
+                  "PreviousBtn",
+                  "FlashCard(Clone)"}),
+    NameOf);
 
 TEST_P(ReadyControls, TakeATapTheMomentTheyLookReady) {
   constexpr int kWatched = 6 * 60, kStill = 15;  // A quarter of a second.
+  using Boxes = std::vector<std::optional<engine::Rect>>;
   Reach();
-  std::vector<std::optional<engine::Rect>> boxes;
+  Boxes control, awaited;
   for (int frame = 0; frame < kWatched; ++frame) {
-    const auto all = All(GetParam().control);
-    boxes.push_back(all.empty() ? std::nullopt : std::optional(all.back().box));
+    for (auto [name, boxes] :
+         {std::pair(GetParam().control, &control), std::pair(GetParam().awaits, &awaited)}) {
+      const auto all = name.empty() ? std::vector<Seen>() : All(name);
+      boxes->push_back(all.empty() ? std::nullopt : std::optional(all.back().box));
+    }
     Wait(kFrame);
   }
-  const auto rest = boxes.back();
-  ASSERT_TRUE(rest) << "it is not on screen at the end";
+  ASSERT_TRUE(control.back()) << "it is not on screen at the end";
+  const auto still = [&](const Boxes& boxes, int from) {
+    return std::all_of(&boxes[from], &boxes[from] + kStill,
+                       [&](const auto& box) { return box == boxes.back(); });
+  };
   int ready = 0;
-  while (
-      !std::all_of(&boxes[ready], &boxes[ready] + kStill, [&](auto& box) { return box == rest; }))
-    ++ready;
+  while (!still(control, ready) || !still(awaited, ready)) {
+    ASSERT_LT(++ready, kWatched - kStill) << "it never holds still";
+  }
+  const Vec2 at = control.back()->Center();
 
   const auto tap = [&](bool tapped) {
     Reach();
-    Wait(ready * kFrame);
-    tapped ? TapAt(rest->Center()) : Wait(2 * kFrame);
+    // The finger comes down a frame after the one that first shows it at rest, as the routine
+    // that readies it runs ahead of the tweens in a frame.
+    Wait((ready + 1) * kFrame);
+    tapped ? TapAt(at) : Wait(2 * kFrame);
     return After(1.5f);
   };
   EXPECT_NE(tap(true), tap(false)) << "a tap at " << ready * kFrame << " s is lost";
+}
+
+// --- Leaving a screen silences what it began: the menu it returns to sounds as it does at launch.
+
+struct LeftScreens : Taps {};
+INSTANTIATE_TEST_SUITE_P(
+    , LeftScreens,
+    Values(Screen{"word_search_levels", "word-search", {"PlayBtn"}, "LevelCanvas/HomeBtn"}),
+    NameOf);
+
+TEST_P(LeftScreens, AreSilent) {
+  Launch(GetParam().scene);
+  const Outcome launched = After(2);
+  for (const float after : {0.f, 0.5f, 1.f}) {
+    SCOPED_TRACE(fmt::format("{} s into it", after));
+    Reach();
+    Wait(after);
+    Tap(GetParam().control);
+    const auto heard = driver->report.sounds.size();
+    Wait(kFrame);
+    for (const std::string& sound : driver->Sounding()) {
+      if (sound.starts_with("music/")) continue;  // The tune goes on from scene to scene.
+      EXPECT_TRUE(std::find(driver->report.sounds.begin() + static_cast<long>(heard) - 1,
+                            driver->report.sounds.end(), sound) != driver->report.sounds.end())
+          << sound << " goes on over the menu";
+    }
+    EXPECT_EQ(After(2).sounds, launched.sounds);
+  }
 }
 
 }  // namespace
