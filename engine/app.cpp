@@ -10,11 +10,11 @@ namespace {
 constexpr float kLongestFrame = 0.1f;
 
 /// What a scene set going is not heard over the next, from whatever outlives it, such as the
-/// sound player that the activities share. Its music goes on, and so does the click of the button
-/// that left it, which began in this frame.
+/// sound player that the activities share, nor from what it leaves behind. Its music goes on, and
+/// so does the click of the button that left it, which began in this frame.
 void Silence(Object& object, double now) {
   for (const auto& component : object.Components()) {
-    if (auto* source = dynamic_cast<AudioSource*>(component.get())) source->StopOneShots(now);
+    if (auto* source = dynamic_cast<AudioSource*>(component.get())) source->StopEffects(now);
   }
   for (const Ref<Object>& child : object.Children()) Silence(*child, now);
 }

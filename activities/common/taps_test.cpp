@@ -7,7 +7,8 @@ namespace {
 
 constexpr float kFrame = 1.f / 60;
 
-/// A screen of a scene, reached by tapping `path` in turn, and a control on it; it looks ready once
+/// A screen of a scene, reached by tapping `path` in turn ("A>B" drags A onto B), and a control on
+/// it; it looks ready once
 /// it holds still and so does what it `awaits`, such as a card coming in or a panel leaving.
 struct Screen {
   std::string name, scene;
@@ -27,7 +28,11 @@ struct Outcome {
 struct Taps : Playthrough, WithParamInterface<Screen> {
   void Reach() {
     Launch(GetParam().scene);
-    for (const std::string& step : GetParam().path) Tap(step);
+    for (const std::string& step : GetParam().path) {
+      const size_t onto = step.find('>');
+      onto == std::string::npos ? Tap(step)
+                                : Drag(One(step.substr(0, onto)), One(step.substr(onto + 1)));
+    }
   }
   Outcome After(float seconds) {
     const auto& sounds = driver->report.sounds;
@@ -136,7 +141,12 @@ TEST_P(ReadyControls, TakeATapTheMomentTheyLookReady) {
 struct LeftScreens : Taps {};
 INSTANTIATE_TEST_SUITE_P(
     , LeftScreens,
-    Values(Screen{"word_search_levels", "word-search", {"PlayBtn"}, "LevelCanvas/HomeBtn"}),
+    Values(Screen{"word_search_levels", "word-search", {"PlayBtn"}, "LevelCanvas/HomeBtn"},
+           Screen{
+               "balance_scale_drop",
+               "balance-scale",
+               {"PlayBtn", "AdditionBtn", "Easy", "StartBtn", "AnswerPanelType1/Answer>Operand4"},
+               "HomeBtn"}),
     NameOf);
 
 TEST_P(LeftScreens, AreSilent) {
@@ -146,9 +156,10 @@ TEST_P(LeftScreens, AreSilent) {
     SCOPED_TRACE(fmt::format("{} s into it", after));
     Reach();
     Wait(after);
+    const engine::Ref<engine::Object> left = One(GetParam().control).object;
     Tap(GetParam().control);
     const auto heard = driver->report.sounds.size();
-    Wait(kFrame);
+    WaitUntil([&] { return !left; }, 1);  // The scene is loaded again.
     for (const std::string& sound : driver->Sounding()) {
       if (sound.starts_with("music/")) continue;  // The tune goes on from scene to scene.
       EXPECT_TRUE(std::find(driver->report.sounds.begin() + static_cast<long>(heard) - 1,

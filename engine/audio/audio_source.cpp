@@ -45,9 +45,9 @@ void AudioSource::Begin(const AudioClip& sound, bool oneShot) {
   if (!endless) app().deeds.Sound(app().time.now, end);
 }
 
-void AudioSource::StopOneShots(double time) {
+void AudioSource::StopEffects(double time) {
   std::erase_if(playing_, [&](const Playing& each) {
-    const bool stops = each.oneShot && each.begun < time;
+    const bool stops = each.end != HUGE_VAL && each.begun < time;
     if (stops) app().speaker.Stop(each.voice);
     return stops;
   });

@@ -17,8 +17,8 @@ class AudioSource final : public Component {
   void Play();
   void PlayOneShot(AudioClip shot);
   void Stop();
-  /// Those begun before `time`; its own clip plays on.
-  void StopOneShots(double time);
+  /// What it began before `time` and would end by itself; a loop, such as a tune, plays on.
+  void StopEffects(double time);
   /// By the game's clock, so the answer is the same with or without a sound device.
   bool IsPlaying() const;
 

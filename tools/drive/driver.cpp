@@ -53,7 +53,7 @@ void Driver::Host::ShowToast(const std::string& text) {
 Speaker::Voice Driver::Speaker::Play(const AudioClip& clip, float volume, bool loop) {
   if (volume > 0) report.sounds.push_back(clip->name);
   if (!prepared.contains(clip)) report.unprepared.push_back(clip->name);
-  const Voice voice = playing.empty() ? 1 : playing.rbegin()->first + 1;
+  const Voice voice = ++voices;
   if (volume > 0) playing[voice] = {clip->name, loop ? HUGE_VAL : now + clip->length};
   return voice;
 }

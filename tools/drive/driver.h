@@ -71,6 +71,7 @@ class Driver {
       double end;
     };
     std::map<Voice, Playing> playing;
+    Voice voices = 0;
     std::set<engine::AudioClip> prepared;  // Kept, so that no other clip takes one's place.
   };
 
