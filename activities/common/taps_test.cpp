@@ -71,6 +71,7 @@ TEST_P(DoubleTaps, ActOnce) {
       WaitUntil([&] { return CanPress(GetParam().control); }, 5);
       const Vec2 at = One(GetParam().control).box.Center();
       TapAt(at);
+      EXPECT_FALSE(CanPress(GetParam().control)) << "it is off until its action is done";
       Wait(gap);
       twice ? TapAt(at) : Wait(2 * kFrame);  // A tap is two frames.
       return After(3);

@@ -31,6 +31,10 @@ class Speech {
   void Update();
   /// Says nothing more of what it was asked.
   void Hush();
+  /// Whether what a tap on `doer` asked for is still being made ready to say.
+  bool Making(const Object& doer) const {
+    return doer_.Pointer() == &doer && (making_.valid() || waiting_);
+  }
   /// Blocks until the next `Update` has its clip; for a virtual clock, which can afford to wait.
   void Await() const;
 

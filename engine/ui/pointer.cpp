@@ -82,7 +82,7 @@ bool EventSystem::Ready(const Object& control) const { return !app_.tweens.Settl
 
 bool EventSystem::Acting(const Object& control) const {
   return app_.tweens.Busy(control) || app_.scheduler.Busy(control) ||
-         app_.deeds.Sounding(control, app_.time.now);
+         app_.deeds.Sounding(control, app_.time.now) || app_.speech.Making(control);
 }
 
 bool EventSystem::Echoes(Vec2 position, const Ref<Object>& control) const {
