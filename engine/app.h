@@ -28,8 +28,10 @@ class App {
   Host& host;
   Speaker& speaker;
   const std::chrono::year_month_day today;
-  Speech speech{speaker};
   Time time;
+  /// Whose doing what begins is. Before what notes it.
+  Deeds deeds;
+  Speech speech{speaker, &time, &deeds};
   Random random;
   /// For shakes and sparks, so that decoration never changes a game's draws.
   Random effectsRandom;
@@ -37,8 +39,8 @@ class App {
   Input input;
   Physics physics;
   Scene scene{*this};
-  Scheduler scheduler{time};
-  Tweener tweens;
+  Scheduler scheduler{time, deeds};
+  Tweener tweens{deeds};
   Stage stage{*scene.Root()};
   EventSystem events{*this};
 

@@ -40,8 +40,17 @@ void AudioSource::Begin(const AudioClip& sound, bool oneShot) {
   // Not `Running`: a source may be asked to play by a hook that runs just before its own.
   if (!sound || !Enabled() || !object->ActiveInHierarchy()) return;
   const bool endless = loop && !oneShot;
-  playing_.push_back({app().speaker.Play(sound, volume, endless),
-                      endless ? HUGE_VAL : app().time.now + sound->length, oneShot});
+  const double end = endless ? HUGE_VAL : app().time.now + sound->length;
+  playing_.push_back({app().speaker.Play(sound, volume, endless), app().time.now, end, oneShot});
+  if (!endless) app().deeds.Sound(app().time.now, end);
+}
+
+void AudioSource::StopEffects(double time) {
+  std::erase_if(playing_, [&](const Playing& each) {
+    const bool stops = each.end != HUGE_VAL && each.begun < time;
+    if (stops) app().speaker.Stop(each.voice);
+    return stops;
+  });
 }
 
 }  // namespace engine

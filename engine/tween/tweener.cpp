@@ -23,6 +23,7 @@ float Eased(Ease ease, float t) {
 Tween& Tweener::Add(Ref<Object> target, int channels, float duration, Tween::Begin begin) {
   Tween& tween = *tweens_.emplace_back(std::make_unique<Tween>());
   tween.target_ = std::move(target);
+  tween.doer_ = deeds_.Doer();
   tween.channels_ = channels;
   tween.jolts_ = channels == Tween::kNone;
   tween.duration_ = duration;
@@ -35,6 +36,19 @@ void Tweener::Kill(Object& target) {
   for (const auto& tween : tweens_) {
     if (tween->target_.Pointer() == &target) tween->target_ = nullptr;
   }
+}
+
+bool Tweener::Settling(const Object& object) const {
+  return std::ranges::any_of(tweens_, [&](const auto& tween) {
+    const bool moves = tween->jolts_ || (tween->channels_ & ~Tween::kFill) != 0;
+    return tween->target_ && moves && !tween->loops_ && object.IsWithin(*tween->target_);
+  });
+}
+
+bool Tweener::Busy(const Object& doer) const {
+  return std::ranges::any_of(tweens_, [&](const auto& tween) {
+    return tween->target_ && !tween->loops_ && tween->doer_.Pointer() == &doer;
+  });
 }
 
 void Tweener::Update(float delta) {

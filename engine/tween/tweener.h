@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/deeds.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -37,6 +38,7 @@ class Tween {
   friend class Tweener;
 
   Ref<Object> target_;
+  Ref<Object> doer_;  // The control whose tap began it.
   int channels_ = kNone;
   bool jolts_ = false, loops_ = false, snaps_ = false;
   float duration_ = 0, delay_ = 0, elapsed_ = 0;
@@ -49,15 +51,24 @@ class Tween {
 /// Runs the tweens. Game code makes them through tween.h.
 class Tweener {
  public:
+  explicit Tweener(const Deeds& deeds) : deeds_(deeds) {}
+
   /// With no channels it is a jolt: it adds to `Object::jolt`, which is summed anew every frame.
   Tween& Add(Ref<Object> target, int channels, float duration, Tween::Begin begin);
   /// Ends the object's tweens where they are, without calling back.
   void Kill(Object& target);
   void Update(float delta);
 
+  /// Whether `object` is not yet drawn at rest where it will be: it or something it lies in is
+  /// still moving, growing, turning, shaking or fading, other than over and over.
+  bool Settling(const Object& object) const;
+  /// Whether a tween that a tap on `doer` began is still to run its course.
+  bool Busy(const Object& doer) const;
+
  private:
   void Advance(Tween& tween, const Ref<Object>& target, float delta);
 
+  const Deeds& deeds_;
   std::vector<std::unique_ptr<Tween>> tweens_;
 };
 

@@ -7,6 +7,9 @@ namespace engine {
 namespace {
 
 constexpr float kDragThreshold = 10;
+/// A second tap that lands this soon after a tap, and this near it, is part of a double tap.
+constexpr double kDoubleTapTime = 0.4;
+constexpr float kDoubleTapReach = 60;
 /// A swipe is followed in steps this long, so that however brisk it is it skips nothing.
 constexpr float kSwipeStep = 8;
 
@@ -75,12 +78,35 @@ void EventSystem::CancelDrag() {
   }
 }
 
+bool EventSystem::Ready(const Object& control) const { return !app_.tweens.Settling(control); }
+
+bool EventSystem::Acting(const Object& control) const {
+  return app_.tweens.Busy(control) || app_.scheduler.Busy(control) ||
+         app_.deeds.Sounding(control, app_.time.now) || app_.speech.Making(control);
+}
+
+bool EventSystem::Echoes(Vec2 position, const Ref<Object>& control) const {
+  // Only on its spot: another word of the same sentence may be tapped meanwhile.
+  return std::ranges::any_of(taps_, [&](const Tapped& tap) {
+    if (glm::distance(position, tap.position) >= kDoubleTapReach) return false;
+    if (tap.control != control) return app_.time.now - tap.time < kDoubleTapTime;
+    return tap.control && Acting(*tap.control);
+  });
+}
+
 void EventSystem::Press(Vec2 position) {
   down_ = true;
   event_.position = event_.pressPosition = position;
   const Ref<Object> hit = Stage::Raycast(app_.stage.Items(), position);
-  pressed_ = selected = NearestListening<PointerListener>(hit);
+  const Ref<Object> control = NearestListening<PointerListener>(hit);
   dragged_ = NearestListening<DragListener>(hit);
+  pressed_ = control;
+  if (control && (!Ready(*control) || Echoes(position, control))) {
+    // It presses nothing, and drags what it lies on only if that is something else, a list say.
+    pressed_ = nullptr;
+    if (dragged_ == control) dragged_ = nullptr;
+  }
+  if (pressed_) selected = pressed_;
   hovered_ = nullptr;
   Enter(hit);
   Send(pressed_, &PointerListener::OnPointerDown, event_);
@@ -120,7 +146,12 @@ void EventSystem::Release(bool deliberate) {
                        NearestListening<PointerListener>(event_.entered) == pressed;
   down_ = false;
   Send(pressed, &PointerListener::OnPointerUp, event_);
-  if (clicked) Send(pressed, &PointerListener::OnClick, event_);
+  if (clicked) {
+    std::erase_if(taps_, [&](const Tapped& tap) { return !tap.control || !Acting(*tap.control); });
+    taps_.push_back({pressed, event_.position, app_.time.now});
+    const Deeds::Scope doing(app_.deeds, pressed);
+    Send(pressed, &PointerListener::OnClick, event_);
+  }
   if (std::exchange(dragging_, false)) Send(dragged_, &DragListener::OnEndDrag, event_);
   dragged_ = nullptr;
 }

@@ -61,13 +61,29 @@ class EventSystem {
   void CancelDrag();
   void Update();
 
+  /// Whether `control` is drawn at rest where it will be.
+  bool Ready(const Object& control) const;
+  /// Whether a press at `position` on `control` would go nowhere: it is the second of a double tap
+  /// that would land on something other than what the first one tapped, such as what that opened,
+  /// or it is on the spot of a tap whose action is not done yet.
+  bool Echoes(Vec2 position, const Ref<Object>& control) const;
+
  private:
   void Press(Vec2 position);
   void Move(Vec2 position);
   void Release(bool deliberate);
   void Enter(Ref<Object> hit);
 
+  struct Tapped {
+    Ref<Object> control;
+    Vec2 position{0};
+    double time = -1e9;
+  };
+
+  bool Acting(const Object& control) const;
+
   App& app_;
+  std::vector<Tapped> taps_;  // The last one, and those whose action is not done.
   PointerEvent event_;
   Ref<Object> pressed_, hovered_, dragged_;
   bool down_ = false, dragging_ = false;

@@ -19,10 +19,12 @@ constexpr int kFramesPerSecond = 60;
 
 Vec2 Flip(Vec2 point) { return {point.x, kScreenHeight - point.y}; }
 
-/// Whether `object` reacts to a press that lands on `hit`.
-bool Reacts(const Object& object, Ref<Object> hit) {
+/// Whether `object` reacts to a press at `point` that lands on `hit`.
+bool Reacts(const Object& object, Ref<Object> hit, Vec2 point) {
   while (hit && !ListensToPointer(*hit)) hit = hit->Parent();
   if (hit.Pointer() != &object) return false;
+  const EventSystem& events = object.app.events;
+  if (!events.Ready(object) || events.Echoes(point, hit)) return false;
   return std::ranges::none_of(object.Components(), [](const auto& component) {
     const auto* listener = dynamic_cast<const PointerListener*>(component.get());
     return listener && !listener->Interactable();
@@ -64,10 +66,12 @@ void Driver::Host::ShowToast(const std::string& text) {
   DesktopHost::ShowToast(text);
 }
 
-Speaker::Voice Driver::Speaker::Play(const AudioClip& clip, float volume, bool) {
+Speaker::Voice Driver::Speaker::Play(const AudioClip& clip, float volume, bool loop) {
   if (volume > 0) report.sounds.push_back(clip->name);
   if (!prepared.contains(clip)) report.unprepared.push_back(clip->name);
-  return 0;
+  const Voice voice = ++voices;
+  if (volume > 0) playing[voice] = {clip->name, loop ? HUGE_VAL : now + clip->length};
+  return voice;
 }
 
 Driver::Driver(const player::Launch& launch)
@@ -117,10 +121,9 @@ std::vector<Seen> Driver::Look() {
       seen.box = {Flip(box.At({0, 1})), Flip(box.At({1, 0}))};
       const Rect shown = box.Intersect(placement.clip);
       seen.shown = {Flip(shown.At({0, 1})), Flip(shown.At({1, 0}))};
-      seen.control =
-          item.catchesPointer && Reacts(*item.object, Stage::Raycast(items, box.Center()));
       // Behind a popup's cover, it is not in sight.
       const Ref<Object> hit = Stage::Raycast(items, box.Center());
+      seen.control = item.catchesPointer && Reacts(*item.object, hit, box.Center());
       seen.target = item.object->Find<Collider>() && ShowsWords(*item.object) &&
                     (!hit || hit->IsWithin(*item.object) || !Before(items, *item.object, *hit));
       seen.round = item.object->Find<CircleCollider>() != nullptr;
@@ -137,8 +140,24 @@ std::vector<Seen> Driver::Look() {
   return all;
 }
 
+bool Driver::Reaches(Vec2 at) {
+  at = Flip(at);
+  Ref<Object> hit = Stage::Raycast(app_.stage.Items(), at);
+  while (hit && !ListensToPointer(*hit)) hit = hit->Parent();
+  return !hit || (app_.events.Ready(*hit) && !app_.events.Echoes(at, hit));
+}
+
+std::vector<std::string> Driver::Sounding() const {
+  std::vector<std::string> names;
+  for (const auto& [voice, sound] : speaker_.playing) {
+    if (sound.end > app_.time.now) names.push_back(sound.name);
+  }
+  return names;
+}
+
 void Driver::Frame() {
   if (Quit()) return;
+  speaker_.now = app_.time.now + 1. / kFramesPerSecond;
   app_.speech.Await();
   app_.Frame(1.f / kFramesPerSecond, nullptr);
   if (Quit()) app_.Shutdown();

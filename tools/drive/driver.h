@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "engine/app.h"
@@ -45,6 +46,10 @@ class Driver {
   void Shot(const std::filesystem::path& file);
   /// Back to front.
   std::vector<Seen> Look();
+  /// Whether a press at `at` would reach what lies there, if anything listens there at all.
+  bool Reaches(engine::Vec2 at);
+  /// The clips that would be heard now, in the order they began.
+  std::vector<std::string> Sounding() const;
 
   bool Quit() const { return host_.Quitting(); }
   engine::App& app() { return app_; }
@@ -62,7 +67,15 @@ class Driver {
     explicit Speaker(Report& report) : report(report) {}
     Voice Play(const engine::AudioClip& clip, float volume, bool loop) override;
     void Prepare(const engine::AudioClip& clip) override { prepared.insert(clip); }
+    void Stop(Voice voice) override { playing.erase(voice); }
     Report& report;
+    double now = 0;  // The time of the frame being run.
+    struct Playing {
+      std::string name;
+      double end;
+    };
+    std::map<Voice, Playing> playing;
+    Voice voices = 0;
     std::set<engine::AudioClip> prepared;  // Kept, so that no other clip takes one's place.
   };
 

@@ -226,6 +226,16 @@ void Playthrough::Tap(const std::string& name) {
   throw Error("{} cannot be pressed", name);
 }
 
+void Playthrough::Tap(const Seen& seen) {
+  const Vec2 point = seen.box.Center();
+  WaitToReach(point);
+  TapAt(point);
+}
+
+void Playthrough::WaitToReach(Vec2 point) {
+  for (float waited = 0; waited < 2 && !driver->Reaches(point); waited += kFrame) Wait(kFrame);
+}
+
 void Playthrough::TapAt(Vec2 point) {
   driver->Down(point);
   driver->Up();
@@ -233,6 +243,7 @@ void Playthrough::TapAt(Vec2 point) {
 
 void Playthrough::Drag(Vec2 from, Vec2 to) {
   constexpr int kSteps = 6;
+  WaitToReach(from);
   driver->Down(from);
   for (int step = 1; step <= kSteps; ++step) driver->Move(glm::mix(from, to, 1.f * step / kSteps));
   driver->Up();

@@ -74,8 +74,12 @@ class Playthrough : public Test {
   /// Waits briefly, if it must, for the control to be within reach.
   void Tap(const std::string& name);
   void Tap(const char* name) { Tap(std::string(name)); }
-  void Tap(const Seen& seen) { TapAt(seen.box.Center()); }
+  /// Once what lies there is drawn at rest, as a child would wait.
+  void Tap(const Seen& seen);
   void TapAt(Vec2 point);
+  /// Waits briefly, if it must, for what lies there to be drawn at rest, as a child would wait.
+  void WaitToReach(Vec2 point);
+  /// From where, once what lies there is drawn at rest.
   void Drag(Vec2 from, Vec2 to);
   void Drag(const Seen& from, const Seen& to) { Drag(from.box.Center(), to.box.Center()); }
   /// Taps, hammers and drags at random. Fails if the child is ever left with nothing to press.

@@ -67,7 +67,7 @@ void GraphGame::Start() {
   StartRoutine(UpdateUI());
   CreatCategoryList();
   SelectGridView();
-  StartRoutine(SelectCategoryItemsToBeAppear());
+  appearing_ = StartRoutine(SelectCategoryItemsToBeAppear());
   CheckPlayStatus();
 }
 
@@ -184,7 +184,7 @@ Routine GraphGame::CheckAnswer(int questionNo, std::string optionKeyName) {
     ShowQuestionB();
   } else {
     Log("next graph");
-    co_await ShowNextQuestionWithWAit();
+    co_await ShowNextQuestionWithWAit(1);
   }
 }
 
@@ -207,14 +207,15 @@ void GraphGame::WrongFeedback() {
 void GraphGame::JumpToNextGraph() {
   if (phase == Phase::leaving) return;
   HideQuestions();
-  overlay->SetActive(true);  // The graph may be half built.
-  StartRoutine(ShowNextQuestionWithWAit());
+  // Skipped, the graph goes at once: a child who sees it standing expects it to take a finger.
+  StartRoutine(ShowNextQuestionWithWAit(0));
 }
 
-Routine GraphGame::ShowNextQuestionWithWAit() {
+Routine GraphGame::ShowNextQuestionWithWAit(float pause) {
   phase = Phase::leaving;
   for (const auto& option : questionBAnswersPanel->Children()) option->SetActive(false);
-  co_await Seconds(1);
+  co_await Seconds(pause);
+  if (appearing_) appearing_->Stop();  // A graph skipped while its items still come in.
   ++currentCategoryIndex;
   yAxisDataList.clear();
   questionsData.clear();
@@ -229,7 +230,7 @@ Routine GraphGame::ShowNextQuestionWithWAit() {
   }
   overlay->SetActive(false);
   SelectGridView();
-  StartRoutine(SelectCategoryItemsToBeAppear());
+  appearing_ = StartRoutine(SelectCategoryItemsToBeAppear());
   BackgroundAnimation();
   PlaySound(nextquestionAudioClip);
 }

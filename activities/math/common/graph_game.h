@@ -86,7 +86,8 @@ class GraphGame : public GraphMenus {
   void ShowQuestionB();
   void HideQuestions();
   void RightFeedback();
-  Routine ShowNextQuestionWithWAit();
+  /// After `pause`, in which a right answer is seen.
+  Routine ShowNextQuestionWithWAit(float pause);
 
   const Rules rules;
   Ref<Object> questionA, questionB, questionBAnswersPanel, overlay, gameOverPanel;
@@ -95,6 +96,7 @@ class GraphGame : public GraphMenus {
   int currentCategoryIndex = 0;
   std::vector<int> yAxisDataList;
   int currentQuestionCharacterCount = 0;  // The value that the question expects.
+  Ref<Task> appearing_;                   // The graph's items coming in.
 };
 
 /// The button that checks a build. It rests in its corner, and leaves once the build is right.

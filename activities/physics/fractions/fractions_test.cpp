@@ -279,6 +279,7 @@ TEST_F(Fractions, EachEffectComesInItsTime) {
   EXPECT_EQ(Heard("pop"), 10);
   const auto moon = [&] { return One("Moon2/Planet").box.Center(); };
   const Vec2 rest = moon();
+  WaitToReach(rest);
   TapAt(rest);
   EXPECT_EQ(Heard("spring"), kMoons + 1);
   WaitUntil([&] { return moon() != rest; }, 1);
@@ -350,6 +351,7 @@ TEST_F(Fractions, RandomPlayNeverLosesOrStrandsATile) {
     Begin();
     engine::Random random(seed);
     for (int step = 0; step < 300; ++step) {
+      if (driver->Quit()) Begin();  // The host button was taken.
       // Mostly tiles thrown about, onto slots or anywhere, between random presses.
       const auto thrown = All("FractionAnswerBox(Clone)"), slots = All("Container");
       const int kind = random.Int(0, 4);

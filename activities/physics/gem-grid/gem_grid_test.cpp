@@ -1,4 +1,5 @@
 #include <cstring>
+#include <set>
 
 #include "activities/physics/gem-grid/gem_levels.h"
 #include "engine/storage/files.h"
@@ -302,36 +303,21 @@ TEST_F(GemGrid, TheLastLevelEndsTheGameAndTheButtonAfterItSaysSo) {
   EXPECT_FALSE(Sees("GameCanvas/HomeBtn"));
 }
 
-// After level 9 the Next button is still live for a moment on the last level's card; taking it
-// returns to the levels, and the next level chosen must start afresh.
-TEST_F(GemGrid, LeavingTheLastLevelByNextLeavesNoBoardBehind) {
+// The last level's card offers no Next, not even while it is still growing in.
+TEST_F(GemGrid, TheLastLevelsCardTakesNoNext) {
   Launch("gem-grid");
-  app().prefs.SetInt("level", 8);
+  app().prefs.SetInt("level", 9);
   Tap("PlayBtn");
-  Tap("Level9");
+  Tap("Level10");
   ClosePopup();
   FinishLevel();
-  Wait(2);
-  Tap("NextLevel");
-  ClosePopup();
-  FinishLevel();
-  WaitUntil([&] { return CanPress("NextLevel") && One("ResultCard").box.Size().x > 150; }, 1);
-  TapAt(One("NextLevel").box.Center());
-  Wait(0.2f);
-  TapAt(One("NextLevel").box.Center());
-  Wait(1);
-  EXPECT_EQ(Text("LevelPopup/Card/UpperTxt"), "LEVEL 11");
-  Wait(4);
-  ASSERT_TRUE(Sees("LevelCanvas/Heading"));
-  EXPECT_TRUE(Sees("Level10/Stars"));
-  Tap("Level1");
-  ClosePopup();
-  EXPECT_EQ(GemsOnBoard(), 24);
-  for (int question = 1; question < 5; ++question) AnswerOne();
-  Wait(1);
-  EXPECT_FALSE(Sees("ResultCard")) << "a fresh level asks all its questions";
-  Answer();
-  WaitFor("ResultCard", 3);
+  const int next = Heard("next");
+  for (int tap = 0; tap < 30; ++tap) {
+    TapAt(One("NextLevel").box.Center());
+    Wait(0.1f);
+  }
+  EXPECT_EQ(Heard("next"), next);
+  EXPECT_TRUE(Sees("ResultCard"));
 }
 
 // The finish card of the last level takes a while to say "GOOD JOB!"; a child who leaves it
@@ -380,6 +366,27 @@ TEST_F(GemGrid, FastFingersDecideEachStepOnce) {
   ClosePopup();
   EXPECT_EQ(GemsOnBoard(), 24);
   Monkey(200);
+}
+
+// However small the product, the four answers are different numbers and exactly one is right.
+TEST_F(GemGrid, OffersFourDifferentAnswersOneOfThemRight) {
+  for (seed = 1; seed <= 4; ++seed) {
+    Begin(1);
+    for (const char* number : {"1", "2", "3"}) {
+      SCOPED_TRACE(fmt::format("seed {}, two gems of {}", seed, number));
+      auto gems = GemsShowing(number);
+      ASSERT_GE(gems.size(), 2u);
+      gems.resize(2);
+      Swipe(gems);
+      Wait(0.8f);
+      std::multiset<std::string> answers;
+      for (const Seen& answer : All("AnswerTxt")) answers.insert(*answer.text);
+      EXPECT_EQ(std::set(answers.begin(), answers.end()).size(), 4u);
+      EXPECT_EQ(answers.count(std::to_string(Product())), 1u);
+      Tap(AnswerThat(false));
+      Wait(1.5f);
+    }
+  }
 }
 
 // Random swipes over any gems, taps on the board and the answers, at any pace: afterwards the

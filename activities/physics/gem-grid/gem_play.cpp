@@ -1,3 +1,4 @@
+#include "activities/common/distractors.h"
 #include "activities/physics/gem-grid/quorrin.h"
 
 namespace activities::physics {
@@ -180,11 +181,11 @@ void Quorrin::PopulateAnswers() {
   const int a = ParseInt(questionsPanel->Child<Label>("totalSelection")->text);
   const int b = ParseInt(questionsPanel->Child("Gem")->Child<Label>(0)->text);
   correctAnswer = a * b;
-  // The three others may repeat one another, or even the product, which then counts as right.
-  for (int i = 0; i < 3; ++i) {
-    answersPanel->Child(i)->Child<Label>(0)->text =
-        std::to_string(app().random.Int(1, 2 * correctAnswer));
-  }
+  // Up to twice the product, but never fewer than the three wrong numbers that a product of 1 or 2
+  // needs.
+  const auto wrong = Distractors<3>(app().random, correctAnswer, 1, std::max(2 * correctAnswer, 5));
+  for (int i = 0; i < 3; ++i)
+    answersPanel->Child(i)->Child<Label>(0)->text = std::to_string(wrong[i]);
   answersPanel->Child(3)->Child<Label>(0)->text = std::to_string(correctAnswer);
   RandomNumbers.clear();
   const int count = answersPanel->ChildCount();

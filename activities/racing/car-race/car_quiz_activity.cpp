@@ -22,11 +22,8 @@ class CarQuizActivity final : public SumRace, public OperandRange {
     return {left, "X", right, left * right};
   }
 
-  /// These may repeat, or hit the answer; any option that shows it counts as right.
   OptionList DrawDistractors(int answer) override {
-    OptionList distractors;
-    for (int& each : distractors) each = app().random.Int(answer - 5, answer + 5);
-    return distractors;
+    return RandomNumberGenerator(answer, answer - 5, answer + 5);
   }
 
   CarChoice choice;

@@ -120,16 +120,24 @@ TEST_P(EveryRace, ThePlaceIsTrueAtAnyPace) {
   }
 }
 
-TEST_F(Racing, AQuestionTakesOneAnswer) {
-  Begin("space-race");
+struct EverySumRace : Racing, WithParamInterface<std::string> {};
+INSTANTIATE_TEST_SUITE_P(, EverySumRace,
+                         Values("space-race", "space-race-grade1", "space-race-grade2",
+                                "space-race-kindergarten", "car-race"));
+
+// Its three options are different numbers, exactly one of them the answer.
+TEST_P(EverySumRace, AQuestionTakesOneAnswer) {
+  Begin(GetParam());
   std::vector<std::string> expected;
   for (int number = 1; number <= 10; ++number) {
     ASSERT_EQ(Text("QuestionNoTxt"), std::to_string(number));
     EXPECT_EQ(Text("AnswerTxt"), "");
+    const Seen right = Option(true), wrong = Option(false);
     EXPECT_EQ(std::set({Text("Option1/Text"), Text("Option2/Text"), Text("Option3/Text")}).size(),
               3u);
-    const Seen right = Option(true), wrong = Option(false);
-    expected.push_back(Text("LeftTxt") + "+" + Text("RightTxt") + " = " + *right.text);
+    EXPECT_NE(wrong.text, right.text);
+    expected.push_back(Text("LeftTxt") + Text("OperatorTxt") + Text("RightTxt") + " = " +
+                       *right.text);
     Tap(right);
     Tap(wrong);
     EXPECT_EQ(Text("AnswerTxt"), right.text);
@@ -349,7 +357,7 @@ TEST_F(Racing, TheRunwayAsksEveryQuestionOfAnExerciseThatFitsAndRefusesALargerOn
                                     : !Text("QuestionTxt").empty())
         << "the question shows nothing";
     for (int answer = 1; answer <= answersOfFirst; ++answer) {
-      EXPECT_TRUE(CanPress(fmt::format("Slot{}", answer)));
+      EXPECT_NO_THROW(WaitUntil([&] { return CanPress(fmt::format("Slot{}", answer)); }, 1));
     }
     if (answersOfFirst == 12) CheckScreen("twelve-answers");
     AnswerAll(true, 0.2f);

@@ -46,17 +46,6 @@ void SpaceRace::GotoGamePlay() {
   SumRace::GotoGamePlay();
 }
 
-SumRace::OptionList SpaceRace::RandomNumberGenerator(int correctAnswer, int from, int to) {
-  OptionList randomList;
-  randomList.fill(correctAnswer);  // So the place being drawn for rules out the answer too.
-  for (int& distractor : randomList) {
-    int drawn = correctAnswer;
-    while (std::ranges::count(randomList, drawn) > 0) drawn = app().random.Int(from, to);
-    distractor = drawn;
-  }
-  return randomList;
-}
-
 SumRace::Sum PlainSpaceRace::DrawSum() {
   const int left = DrawOperand(app().random);
   return Addition(left, DrawOperand(app().random));

@@ -26,9 +26,6 @@ class SpaceRace : public SumRace {
   void Start() override;
 
   static Sum Addition(int left, int right) { return {left, "+", right, left + right}; }
-  /// Distinct numbers of [from, to), none of them the answer. `Validate` must see that there are
-  /// enough.
-  OptionList RandomNumberGenerator(int correctAnswer, int from, int to);
 
  private:
   void AddTag();

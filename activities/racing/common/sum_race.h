@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activities/common/distractors.h"
 #include "activities/racing/common/race.h"
 
 namespace activities {
@@ -37,6 +38,11 @@ class SumRace : public Race {
   virtual Sum DrawSum() = 0;
   /// One for each option; the answer then takes the place of one of them.
   virtual OptionList DrawDistractors(int answer) = 0;
+  /// Distinct numbers of [from, to), none of them the answer. `Validate` must see that there are
+  /// enough.
+  OptionList RandomNumberGenerator(int correctAnswer, int from, int to) {
+    return Distractors<kOptionCount>(app().random, correctAnswer, from, to);
+  }
 
  private:
   void AskFirstQuestion() override;

@@ -22,7 +22,9 @@ struct Cricket : Playthrough {
       const auto& links = label->Links();
       const int index = std::ranges::find(links, word, &engine::Link::text) - links.begin();
       const Vec2 at = label->object->ToWorld()(label->LinkBoxes(index).at(0).Center());
-      TapAt({at.x, engine::kScreenHeight - at.y});
+      const Vec2 point{at.x, engine::kScreenHeight - at.y};
+      WaitToReach(point);  // A word tapped twice in a row, once its first tap is done.
+      TapAt(point);
     }
   }
 
@@ -189,7 +191,7 @@ TEST_F(Cricket, ASentenceThatRanOutOfTimeIsJudgedOnce) {
   Bat({"cat", "mat"});
   Bat({"sour"});
   EXPECT_EQ(Text("AchievedTxt"), "2");
-  EXPECT_TRUE(CanPress("NextLevelBtn"));
+  EXPECT_NO_THROW(WaitUntil([&] { return CanPress("NextLevelBtn"); }, 1));
 }
 
 // The time-up card does not stop the child who presses Next as it drops in: that is still judged,

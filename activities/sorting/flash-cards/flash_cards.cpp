@@ -118,8 +118,7 @@ class FlashCards final : public FlashDeck {
     tween::Scale(audioPanelBackground, Vec2(1.1f, 0.8f), 0.4f);
     ScaleLamps(0);
     co_await FlyOff(audioPanelBackground, 435);
-    co_await Seconds(0.5f);
-    settingsPanel->SetActive(false);
+    settingsPanel->SetActive(false);  // Its cover goes with it: the menu is ready again.
     audioPanelBackground->scale = Vec2(1);
   }
 

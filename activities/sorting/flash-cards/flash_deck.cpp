@@ -205,7 +205,7 @@ void FlashDeck::CheckCard() {
 Routine FlashDeck::CardsAnimation() {
   tween::Scale(Card(), 1, 0.4f);
   FullTurn(Card(), 0.3f);
-  co_await Seconds(0.6f);
+  co_await Seconds(0.3f);  // The card has turned in, and the arrows take a tap.
   stopAnimation();
   isCard = true;
 }

@@ -154,8 +154,12 @@ class PickAndChooseManagerScript final : public Activity, private SoundSwitches 
   }
 
   void Introduce(const Ref<Object>& panel) {
-    headingTxt->text = panel->Child<Label>("InstructionTxt")->text;
+    ShowInstruction(panel);
     for (const char* side : kSides) Wobble(panel->Child(side));
+  }
+
+  void ShowInstruction(const Ref<Object>& panel) {
+    headingTxt->text = panel->Child<Label>("InstructionTxt")->text;
   }
 
   void TurnTo(int questionNo) {
@@ -175,7 +179,9 @@ class PickAndChooseManagerScript final : public Activity, private SoundSwitches 
   }
 
   void ShowPreviousQuestion() {
-    if (currentQuestionNo > 0 && !resultPanel->Active()) TurnTo(currentQuestionNo - 1);
+    if (currentQuestionNo == 0 || resultPanel->Active()) return;
+    TurnTo(currentQuestionNo - 1);
+    ShowInstruction(Current());  // Its own, and not that of the question it came back from.
   }
 
   // --- The review.

@@ -39,6 +39,7 @@ TEST_F(TwoChoice, PlaysFromMenuToReviewAndAgain) {
   EXPECT_EQ(Text("Heading/Text"), "Choose the right answer");
   EXPECT_FALSE(Sees("NextBtn"));
   Tap("BackBtn");
+  EXPECT_EQ(Text("Heading/Text"), "Choose the missing word") << "the heading is the question's own";
   Tap("BackBtn");
   EXPECT_EQ(One("LeftSideAnswer").sprite, "answer-right");
   Next();

@@ -117,7 +117,7 @@ TEST_F(WordSearch, PlaysFromMenuToReviewAndAgain) {
   CheckScreen("settings");
   Tap("CloseBtn");
   Tap("PlayBtn");
-  EXPECT_FALSE(CanPress("EasyBtn"));
+  EXPECT_TRUE(CanPress("EasyBtn")) << "it holds still, so it takes a tap at once";
   Wait(3.5f);
   CheckScreen("levels");
   Tap("EasyBtn");
@@ -132,7 +132,7 @@ TEST_F(WordSearch, PlaysFromMenuToReviewAndAgain) {
   EXPECT_FALSE(Sees("Clock"));
 
   TapAt(Find("COW").front());
-  EXPECT_TRUE(CanPress("00")) << "one tile is no answer";
+  EXPECT_NO_THROW(WaitUntil([&] { return CanPress("00"); }, 0.5f)) << "one tile is no answer";
   Answer("COW", true);
   EXPECT_FALSE(CanPress("00"));
   Wait(2);

@@ -114,7 +114,9 @@ TEST_F(WordShooting, PlaysFromMenuToResultsAndOnThroughTheLevels) {
   EXPECT_EQ(Text("AchievedTxt"), "4");
   EXPECT_EQ(Heard("good-job"), 4);
 
-  for (int taps = 0; taps < 3; ++taps) Tap(One("NextLevelBtn"));
+  const Seen next = One("NextLevelBtn");
+  Tap(next);
+  for (int taps = 0; taps < 2; ++taps) TapAt(next.box.Center());
   Tap(One("ReplayBtn"));
   Start();
   EXPECT_EQ(Text("ClockTxt"), "00:14");

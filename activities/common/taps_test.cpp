@@ -1,0 +1,175 @@
+// However a child taps, on time, early or twice, each tap acts once, and as soon as what it taps
+// looks ready.
+#include "tools/testing/playthrough.h"
+
+namespace testing {
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+
+/// A screen of a scene, reached by tapping `path` in turn ("A>B" drags A onto B), and a control on
+/// it; it looks ready once
+/// it holds still and so does what it `awaits`, such as a card coming in or a panel leaving.
+struct Screen {
+  std::string name, scene;
+  std::vector<std::string> path;
+  std::string control, awaits = {};
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+std::string NameOf(const TestParamInfo<Screen>& info) { return info.param.name; }
+
+/// What a child hears and then sees.
+struct Outcome {
+  std::vector<std::string> sounds, seen;
+  bool operator==(const Outcome&) const = default;
+};
+
+struct Taps : Playthrough, WithParamInterface<Screen> {
+  void Reach() {
+    Launch(GetParam().scene);
+    for (const std::string& step : GetParam().path) {
+      const size_t onto = step.find('>');
+      onto == std::string::npos ? Tap(step)
+                                : Drag(One(step.substr(0, onto)), One(step.substr(onto + 1)));
+    }
+  }
+  Outcome After(float seconds) {
+    const auto& sounds = driver->report.sounds;
+    const size_t heard = sounds.size();
+    Wait(seconds);
+    Outcome outcome{{sounds.begin() + static_cast<long>(heard), sounds.end()}, {}};
+    for (const Seen& seen : driver->Look()) {
+      outcome.seen.push_back(fmt::format("{} {} {} at {} {}", seen.path, seen.text.value_or(""),
+                                         seen.sprite.value_or(""), std::lround(seen.box.min.x),
+                                         std::lround(seen.box.min.y)));
+    }
+    return outcome;
+  }
+};
+
+// --- A double tap acts as one tap: on the control, and never on what it opens.
+
+struct DoubleTaps : Taps {};
+INSTANTIATE_TEST_SUITE_P(
+    , DoubleTaps,
+    Values(Screen{"two_choice_play", "two-choice", {}, "PlayBtn"},
+           Screen{"balance_scale_play", "balance-scale", {}, "PlayBtn"},
+           Screen{"carrot_grid_play", "carrot-grid", {}, "PlayBtn"},
+           Screen{"cricket_play", "cricket", {}, "PlayBtn"},
+           Screen{"sorting_beginner_play", "sorting-beginner", {}, "PlayBtn"},
+           Screen{"hand_washing_play", "hand-washing", {}, "PlayBtn"},
+           Screen{"letter_tiles_speaker", "letter-tiles", {"PlayBtn", "OkBtn"}, "SpeakerBtn"},
+           Screen{"bar_graph_check", "bar-graph", {"PlayBtn"}, "CheckBtn"}),
+    NameOf);
+
+TEST_P(DoubleTaps, ActOnce) {
+  for (const float gap : {0.05f, 0.25f}) {
+    SCOPED_TRACE(fmt::format("the second tap {} s after the first", gap));
+    const auto tap = [&](bool twice) {
+      Reach();
+      WaitUntil([&] { return CanPress(GetParam().control); }, 5);
+      const Vec2 at = One(GetParam().control).box.Center();
+      TapAt(at);
+      EXPECT_FALSE(CanPress(GetParam().control)) << "it is off until its action is done";
+      Wait(gap);
+      twice ? TapAt(at) : Wait(2 * kFrame);  // A tap is two frames.
+      return After(3);
+    };
+    const Outcome once = tap(false), twice = tap(true);
+    EXPECT_EQ(twice.sounds, once.sounds);
+    EXPECT_EQ(twice.seen, once.seen);
+  }
+}
+
+// --- A control takes a tap from the moment that it holds still where it comes to rest, even if it
+// wobbles again later to catch the eye.
+
+struct ReadyControls : Taps {};
+INSTANTIATE_TEST_SUITE_P(
+    , ReadyControls,
+    Values(Screen{"two_choice_play", "two-choice", {}, "PlayBtn"},
+           Screen{"carrot_grid_play", "carrot-grid", {}, "PlayBtn"},
+           Screen{"carrot_grid_settings", "carrot-grid", {}, "SettingsBtn"},
+           Screen{"word_search_level", "word-search", {"PlayBtn"}, "EasyBtn"},
+           Screen{"bar_graph_skipped", "bar-graph", {"PlayBtn", "SkipBtn"}, "PauseBtn"},
+           Screen{"line_graph_skipped", "line-graph", {"PlayBtn", "SkipBtn"}, "PauseBtn"},
+           Screen{"pictograph_skipped", "pictograph", {"PlayBtn", "SkipBtn"}, "PauseBtn"},
+           Screen{"flash_cards_next",
+                  "flash-cards",
+                  {"PlayBtn", "StartBtn", "FlashCard(Clone)", "NextBtn"},
+                  "PreviousBtn",
+                  "FlashCard(Clone)"}),
+    NameOf);
+
+TEST_P(ReadyControls, TakeATapTheMomentTheyLookReady) {
+  constexpr int kWatched = 6 * 60, kStill = 15;  // A quarter of a second.
+  using Boxes = std::vector<std::optional<engine::Rect>>;
+  Reach();
+  Boxes control, awaited;
+  for (int frame = 0; frame < kWatched; ++frame) {
+    for (auto [name, boxes] :
+         {std::pair(GetParam().control, &control), std::pair(GetParam().awaits, &awaited)}) {
+      const auto all = name.empty() ? std::vector<Seen>() : All(name);
+      boxes->push_back(all.empty() ? std::nullopt : std::optional(all.back().box));
+    }
+    Wait(kFrame);
+  }
+  ASSERT_TRUE(control.back()) << "it is not on screen at the end";
+  const auto still = [&](const Boxes& boxes, int from) {
+    return std::all_of(&boxes[from], &boxes[from] + kStill,
+                       [&](const auto& box) { return box == boxes.back(); });
+  };
+  int ready = 0;
+  while (!still(control, ready) || !still(awaited, ready)) {
+    ASSERT_LT(++ready, kWatched - kStill) << "it never holds still";
+  }
+  const Vec2 at = control.back()->Center();
+
+  const auto tap = [&](bool tapped) {
+    Reach();
+    // The finger comes down a frame after the one that first shows it at rest, as the routine
+    // that readies it runs ahead of the tweens in a frame.
+    Wait((ready + 1) * kFrame);
+    tapped ? TapAt(at) : Wait(2 * kFrame);
+    return After(1.5f);
+  };
+  EXPECT_NE(tap(true), tap(false)) << "a tap at " << ready * kFrame << " s is lost";
+}
+
+// --- Leaving a screen silences what it began: the menu it returns to sounds as it does at launch.
+
+struct LeftScreens : Taps {};
+INSTANTIATE_TEST_SUITE_P(
+    , LeftScreens,
+    Values(Screen{"word_search_levels", "word-search", {"PlayBtn"}, "LevelCanvas/HomeBtn"},
+           Screen{
+               "balance_scale_drop",
+               "balance-scale",
+               {"PlayBtn", "AdditionBtn", "Easy", "StartBtn", "AnswerPanelType1/Answer>Operand4"},
+               "HomeBtn"}),
+    NameOf);
+
+TEST_P(LeftScreens, AreSilent) {
+  Launch(GetParam().scene);
+  const Outcome launched = After(2);
+  for (const float after : {0.f, 0.5f, 1.f}) {
+    SCOPED_TRACE(fmt::format("{} s into it", after));
+    Reach();
+    Wait(after);
+    const engine::Ref<engine::Object> left = One(GetParam().control).object;
+    Tap(GetParam().control);
+    const auto heard = driver->report.sounds.size();
+    WaitUntil([&] { return !left; }, 1);  // The scene is loaded again.
+    for (const std::string& sound : driver->Sounding()) {
+      if (sound.starts_with("music/")) continue;  // The tune goes on from scene to scene.
+      EXPECT_TRUE(std::find(driver->report.sounds.begin() + static_cast<long>(heard) - 1,
+                            driver->report.sounds.end(), sound) != driver->report.sounds.end())
+          << sound << " goes on over the menu";
+    }
+    EXPECT_EQ(After(2).sounds, launched.sounds);
+  }
+}
+
+}  // namespace
+}  // namespace testing
