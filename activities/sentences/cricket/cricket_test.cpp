@@ -50,10 +50,15 @@ TEST_F(Cricket, LongWordsReadWholeAndEachSentenceInItsOwnDirection) {
       {"The hippopotamus and the grasshopper watched a thunderstorm over photosynthesis, "
        "strawberries and Christopher's pomegranate.",
        false},
-      {"ہم ہر روز صبح سویرے اٹھ کر اپنے اسکول پیدل جاتے ہیں", true}};
+      {"ہم ہر روز صبح سویرے اٹھ کر اپنے اسکول پیدل جاتے ہیں", true},
+      {"Warm woollen mittens for Mummy, and women who make warm wool hats! Mummifications.",
+       false}};
   std::vector<Written> written;
   for (const auto& [sentence, rightToLeft] : sentences)
-    written.push_back({sentence, {rightToLeft ? "اسکول" : "hippopotamus"}});
+    written.push_back({sentence,
+                       {rightToLeft                    ? "اسکول"
+                        : sentence.starts_with("Warm") ? "mittens"
+                                                       : "hippopotamus"}});
   Sql(WrittenExercise(SampleId("cricket"), written));
   Begin("Easy");
   for (size_t i = 0; i < sentences.size(); ++i) {

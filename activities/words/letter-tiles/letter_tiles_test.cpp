@@ -223,8 +223,12 @@ TEST_F(LetterTiles, ShowsLongWordsAndCluesWhole) {
     if (letters.size() <= 12 && std::ranges::count(letters, " ") == 0)
       words.push_back(engine::ToUpper(word));
   }
+  for (const char* wide : {"WORKMANSHIP", "WOMANHOOD", "MUMMY"}) words.emplace_back(wide);
   std::vector<std::string> clues = kLongAnswers;
   clues.insert(clues.end(), kLongNames.begin(), kLongNames.end());
+  // Of wide letters, as long as a clue may be.
+  clues.insert(clues.end(), kWideAnswers.begin(), kWideAnswers.end());
+  clues.emplace_back("Warm woollen mittens for Mummy and women");
   std::string sql = "DELETE FROM ExerciseAnswers WHERE ExerciseQuestionId BETWEEN 801 AND 899;";
   for (size_t i = 0; i < words.size(); ++i) {
     sql += fmt::format(
