@@ -8,8 +8,8 @@ namespace {
 constexpr float kFrame = 1.f / 60;
 
 /// A screen of a scene, reached by tapping `path` in turn ("A>B" drags A onto B), and a control on
-/// it; it looks ready once
-/// it holds still and so does what it `awaits`, such as a card coming in or a panel leaving.
+/// it, which looks ready once it holds still and so does what it `awaits`, such as a card coming in
+/// or a panel leaving.
 struct Screen {
   std::string name, scene;
   std::vector<std::string> path;
