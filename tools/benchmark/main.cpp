@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
   std::puts("shown");
   std::fflush(stdout);
 
-  run(5 * kFramesPerSecond / 2);  // For the menu to come to rest, if it ever does.
+  run(4 * kFramesPerSecond);  // For the menu to come to rest, if it ever does: some take 3 s.
   const double idleFrom = ProcessorSeconds();
   run(kFramesPerSecond);
   const double idlePercent = (ProcessorSeconds() - idleFrom) * 100;
