@@ -110,7 +110,9 @@ void RunwayActivity::PopulateAnswers(const std::vector<ExerciseAnswers>& answers
     const Vec2 margins = slot->Size() - label->object->Size();
     const auto needed =
         label->FittingSize({widest - margins.x, TextBlock::kEndless}, Fit::fewestLines, true);
-    cell = glm::max(cell, needed.value_or(label->object->Size()) + margins);
+    // A word wider than the widest slot takes all of it, and is cut short there.
+    cell = glm::max(cell,
+                    needed.value_or(Vec2(widest - margins.x, label->object->Size().y)) + margins);
   }
   layout->cell = cell;
 }
