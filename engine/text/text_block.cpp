@@ -15,7 +15,7 @@ constexpr float kMaxTextureSide = 4096;
 constexpr float kShapingSize = 64;
 /// The fonts leave room for stacked accents, which puts plain letters below the middle.
 constexpr float kOpticalLift = 0.05f;
-/// Its letters are small for their font size.
+/// Its letters are small for their font size. A text is set so when it is in Arabic script.
 constexpr float kArabicScale = 1.15f;
 /// From one line to the next, of the font size.
 constexpr float kLineSpacing = 1.2f, kArabicSpacing = 1.6f;
@@ -50,13 +50,6 @@ PangoContext* Context() {
 constexpr float kSlack = 0.01f;
 
 int Units(float length) { return std::clamp(length, 0.f, 1e6f) * PANGO_SCALE; }
-
-bool HasArabicScript(const std::string& text) {
-  for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
-    if (g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_ARABIC) return true;
-  }
-  return false;
-}
 
 void SetSource(cairo_t* cairo, Color c) { cairo_set_source_rgba(cairo, c.r, c.g, c.b, c.a); }
 
@@ -104,7 +97,7 @@ void SetText(PangoLayout* layout, const std::string& text, const TextStyle& styl
   pango_font_description_set_absolute_size(font, Units(kShapingSize));
   pango_layout_set_font_description(layout, font);
 
-  const bool arabic = HasArabicScript(text);
+  const bool arabic = ArabicScript(text);
   g_autoptr(PangoAttrList) attributes = pango_attr_list_new();
   pango_attr_list_insert(attributes, pango_attr_line_height_new_absolute(Units(
                                          kShapingSize * (arabic ? kArabicSpacing : kLineSpacing))));

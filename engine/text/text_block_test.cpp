@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/text/unicode.h"
+
 namespace engine {
 namespace {
 
@@ -73,6 +75,17 @@ TEST(TextBlock, NoBoxFitsWhereAWordOrTheLinesCannot) {
   for (const auto& [text, most] : cases) {
     for (const Fit shape : {Fit::fewestLines, Fit::narrowest, Fit::roundest})
       EXPECT_FALSE(TextBlock::FittingBox(text, kStyle, most, shape)) << text;
+  }
+}
+
+// By its first letter, as its direction and its spare letters are: a Latin word in an Urdu
+// sentence, or an Urdu word in an English one, does not change how the sentence is set.
+TEST(TextBlock, ATextInArabicScriptIsSetWithRoomForItsMarks) {
+  for (const std::string text :
+       {"سیب کیلا", "DNA ڈی", "ٻولي سندھی", "ایک apple", "an سیب", "an apple", "١٢ cats"}) {
+    // Two lines, a word to each.
+    const float lines = TextBlock::NeededSize(text, kStyle, 1).y / kStyle.fontSize;
+    EXPECT_EQ(lines > 2.8f, ArabicScript(text)) << text << ": " << lines;
   }
 }
 
