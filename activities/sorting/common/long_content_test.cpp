@@ -77,7 +77,7 @@ TEST_P(LongWords, ReadWholeOnTheBoardInTheBucketsAndInTheResults) {
     driver->Up();
   }
   EXPECT_EQ(nameSizes.size(), 1u) << "the names are of one size";
-  EXPECT_EQ(Marks("right"), 27);
+  EXPECT_EQ(Marks("right"), 28);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LongWords, Values("sorting", "sorting-expert", "sorting-beginner"),
