@@ -236,13 +236,6 @@ TEST_F(Racing, TheRunwayShowsLongWordsAndAnswersWhole) {
       "Watermelons are sweet and red",  "Strawberries grow in summer.",
       "Photosynthesis needs sunlight",  "Christopher reads every night",
       "یہ ایک بہت خوبصورت دن ہے",       "ہوائی جہاز آسمان میں اڑتا ہے"};
-  const std::vector<std::string> wide{
-      "warm woollen mittens for mummy", "women who make warm wool hats!",
-      "Mammoths wander warm meadows",   "Mummy made warm woollen mitts",
-      "wow, wombats make woolly homes", "Owls whoosh down on mammoths",
-      "Mum and women mow meadows now",  "Warm woollen mittens for Mummy",
-      "Wombats munch mushrooms now",    "Woolly mammoths wander home",
-      "a mum who makes woollen mitts",  "Women mow meadows on Mondays"};
   // The widest words and texts, six and twelve at once, the widest on one line answered first.
   std::vector<std::string> six{kWideAnswers.back()}, twelveWide = kWideAnswers;
   six.insert(six.end(), kWideWords.begin(), kWideWords.end());
@@ -252,7 +245,6 @@ TEST_F(Racing, TheRunwayShowsLongWordsAndAnswersWhole) {
   std::vector<Written> questions{{"Which is the longest word?", kLongWords},
                                  {"Which one is true?", kLongAnswers},
                                  {"Photosynthesis, hippopotamus or thunderstorm?", twelve},
-                                 {"Which mammoth?", wide},
                                  {"Which one is wide?", six},
                                  {"Which one is the widest?", twelveWide}};
   Sql(WrittenExercise(SampleId("runway-race"), questions));

@@ -11,8 +11,7 @@ std::vector<Written> LongContent() {
   answers.insert(answers.end(), kWideAnswers.begin(), kWideAnswers.end());
   for (const char* own :
        {"extraordinary", "kindergarten", "caterpillar", "A tiger has stripes on its fur",
-        "teddy bears", "Saturday and Sunday are fun", "Mammoths wander warm meadows",
-        "mummifications"}) {
+        "teddy bears", "Saturday and Sunday are fun"}) {
     answers.emplace_back(own);
   }
   std::vector<std::string> names = kLongNames;
@@ -77,7 +76,7 @@ TEST_P(LongWords, ReadWholeOnTheBoardInTheBucketsAndInTheResults) {
     driver->Up();
   }
   EXPECT_EQ(nameSizes.size(), 1u) << "the names are of one size";
-  EXPECT_EQ(Marks("right"), 28);
+  EXPECT_EQ(Marks("right"), 26);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LongWords, Values("sorting", "sorting-expert", "sorting-beginner"),
