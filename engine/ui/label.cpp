@@ -43,4 +43,14 @@ std::shared_ptr<const TextBlock> Label::LayOut(const TextStyle& style, Vec2 size
   return std::make_shared<TextBlock>(text, style, size);
 }
 
+void ShowAtOneSize(const std::vector<Ref<Label>>& labels) {
+  float size = TextBlock::kEndless;
+  for (const Ref<Label>& label : labels) {
+    if (!label->text.empty()) size = std::min(size, label->ShownFontSize());
+  }
+  for (const Ref<Label>& label : labels) {
+    label->fontSize = std::max(std::min(size, label->fontSize), label->minFontSize);
+  }
+}
+
 }  // namespace engine

@@ -58,4 +58,8 @@ class Label : public Graphic {
   Vec2 blockSize_{0};
 };
 
+/// Shows `labels` at one size, so that they read as a set: the size that the one that shrinks most
+/// is shown at, and no smaller than each one's own smallest.
+void ShowAtOneSize(const std::vector<Ref<Label>>& labels);
+
 }  // namespace engine

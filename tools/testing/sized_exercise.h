@@ -94,11 +94,14 @@ inline const std::vector<std::string> kLongWords{
     "watermelon",     "strawberries", "Christopher",  "خوبصورتی",    "ہوائی جہاز"};
 inline const std::vector<std::string> kLongAnswers{
     "The big brown bear eats honey.", "Elephants never forget a face", "یہ ایک بہت خوبصورت دن ہے"};
-/// As long, of the widest letters, in lower case and in sentence case.
-inline const std::vector<std::string> kWideWords{"mummification", "Workmanship", "womanhood"};
-inline const std::vector<std::string> kWideAnswers{"warm woollen mittens for mummy",
-                                                   "women who make warm wool hats!",
-                                                   "Warm woollen mittens for Mummy"};
+/// The widest of an English word list in our bold font at 22 px: words of 14 letters (194 px with
+/// a capital) and of 13 (178 px), and texts of 30 characters of everyday words that need 240 px a
+/// line on two lines, 184 px on three and 403 px on one. In lower case and in sentence case.
+inline const std::vector<std::string> kWideWords{"Newspaperwoman", "newspaperwomen",
+                                                 "Commencements"};
+inline const std::vector<std::string> kWideAnswers{
+    "Mummy made homemade ham for me", "Mummy mammoths wander meadows",
+    "women mow meadows in warm May", "Moms and mummies warm mammoths"};
 inline const std::vector<std::string> kLongNames{"Animals that live in the deep blue ocean",
                                                  "Numbers bigger than one hundred and ten",
                                                  "وہ جانور جو سمندر میں رہتے ہیں"};

@@ -236,21 +236,17 @@ TEST_F(Racing, TheRunwayShowsLongWordsAndAnswersWhole) {
       "Watermelons are sweet and red",  "Strawberries grow in summer.",
       "Photosynthesis needs sunlight",  "Christopher reads every night",
       "یہ ایک بہت خوبصورت دن ہے",       "ہوائی جہاز آسمان میں اڑتا ہے"};
-  const std::vector<std::string> wide{
-      "warm woollen mittens for mummy", "women who make warm wool hats!",
-      "Mammoths wander warm meadows",   "Mummy made warm woollen mitts",
-      "wow, wombats make woolly homes", "Owls whoosh down on mammoths",
-      "Mum and women mow meadows now",  "Warm woollen mittens for Mummy",
-      "Wombats munch mushrooms now",    "Woolly mammoths wander home",
-      "a mum who makes woollen mitts",  "Women mow meadows on Mondays"};
+  // The widest words and texts, six and twelve at once, the widest on one line answered first.
+  std::vector<std::string> six{kWideAnswers.back()}, twelveWide = kWideAnswers;
+  six.insert(six.end(), kWideWords.begin(), kWideWords.end());
+  six.insert(six.end(), kWideAnswers.begin(), kWideAnswers.begin() + 2);
+  std::ranges::reverse(twelveWide);
+  for (int i = 0; twelveWide.size() < 12; ++i) twelveWide.push_back(kWideWords[i % 3]);
   std::vector<Written> questions{{"Which is the longest word?", kLongWords},
                                  {"Which one is true?", kLongAnswers},
                                  {"Photosynthesis, hippopotamus or thunderstorm?", twelve},
-                                 {"Which mammoth?", wide},
-                                 {"Which one is wide?", kWideAnswers}};
-  questions.back().answers.insert(questions.back().answers.end(),
-                                  {"mummifications", "Mummifications"});
-  for (const std::string& word : kWideWords) questions.back().answers.push_back(word);
+                                 {"Which one is wide?", six},
+                                 {"Which one is the widest?", twelveWide}};
   Sql(WrittenExercise(SampleId("runway-race"), questions));
   Begin("runway-race");
   for (size_t q = 0; q < questions.size(); ++q) {
@@ -269,7 +265,7 @@ TEST_F(Racing, TheRunwayShowsLongWordsAndAnswersWhole) {
   EXPECT_TRUE(One("Restriction").box.Contains(One("Slot1").box.min))
       << "the last answers are covered";
   Place();
-  for (int swipe = 0; !SeesText(twelve[0]); ++swipe) {
+  for (int swipe = 0; !SeesText(questions.back().question); ++swipe) {
     ASSERT_LT(swipe, 10) << "the last answer cannot be scrolled to";
     CheckReadableScreen(fmt::format("long-review-{}", swipe));
     Drag({950, 560}, {950, 300});
@@ -307,6 +303,37 @@ TEST_F(Racing, TheRunwayCutsShortAWordAHairWiderThanItsSlot) {
   EXPECT_TRUE(cut.clipped && !cut.broken) << answer;
   AnswerAll(true, 1);
   EXPECT_EQ(Place(), 0);
+}
+
+// Past the limits, twelve answers of 45 to 60 letters keep to the room below the racers, and each
+// ends in an ellipsis within its own slot, at the smallest size that a child reads.
+TEST_F(Racing, PastItsLimitsAnAnswerEndsShortAndTheRacersStayInSight) {
+  std::vector<std::string> answers;
+  for (int i = 0; i < 12; ++i) {
+    answers.push_back(fmt::format("Mummy made {} homemade hams for the women who mow meadows{}",
+                                  i + 1, std::string(i, '!')));
+  }
+  Sql(WrittenExercise(SampleId("runway-race"), {{"Which one?", answers}}));
+  Begin("runway-race");
+  Drive(0.6f);
+  const auto texts = All("AnswerTxt");
+  ASSERT_EQ(texts.size(), 12u);
+  for (const Seen& text : texts) {
+    EXPECT_TRUE(text.clipped) << *text.text;
+    EXPECT_GE(text.textHeight, 22) << *text.text;
+  }
+  for (const Seen& slot : driver->Look()) {
+    if (!slot.control || slot.path.find("AnswerPanel/Slot") == slot.path.npos) continue;
+    for (const char* racer : {"Car#1", "Car#2", "Car#3", "Car#4"})
+      EXPECT_TRUE(One(racer).box.Intersect(slot.box).Empty()) << slot.path << " covers " << racer;
+    for (const Seen& text : texts) {
+      if (text.object->Parent() != slot.object) continue;
+      EXPECT_EQ(slot.box.Intersect(text.box), text.box) << *text.text;
+    }
+  }
+  Tap(Option(true));
+  Wait(0.5f);
+  Place();
 }
 
 TEST_F(Racing, BotsFarAheadInALongExerciseStillCount) {

@@ -96,25 +96,34 @@ void RunwayActivity::PopulateAnswers(const std::vector<ExerciseAnswers>& answers
     slot->Child<Label>("AnswerStatusTxt")->text = answers[i].CorrectAnswer ? kRight : kWrong;
     slot->SetActive(true);
   }
-  // Every slot takes the room that the longest answer needs, wrapped between its words into as
-  // few lines as a row of them leaves it, so that the rows stand clear of the racers.
+  // Every slot takes the room that the longest answer needs, wrapped between its words at the
+  // smallest size, in as few rows as show every answer whole. The panel is the room below the
+  // racers: past it, the answers take as many rows as it holds, and one too long ends in an
+  // ellipsis.
   const Ref<Layout> layout = answerPanel.Get<Layout>();
-  Vec2 cell = answerPanel.Child(0)->Size();
-  const float room = answerPanel.Size().x - 2 * layout->padding.x;
-  const int fit = static_cast<int>((room + layout->spacing.x) / (cell.x + layout->spacing.x));
-  const int columns = std::clamp(static_cast<int>(answers.size()), 1, std::max(fit, 1));
-  const float widest = (room - layout->spacing.x * (columns - 1)) / columns;
-  for (int i = 0; i < std::ssize(answers); ++i) {
-    const Ref<Object> slot = answerPanel.Child(i);
-    const Ref<Label> label = slot->Child<Label>("AnswerTxt");
-    const Vec2 margins = slot->Size() - label->object->Size();
-    const auto needed = label->FittingSize({widest - margins.x, TextBlock::kEndless},
-                                           Fit::fewestLines, Label::At::minFontSize);
-    // A word wider than the widest slot takes all of it, and is cut short there.
-    cell = glm::max(cell,
-                    needed.value_or(Vec2(widest - margins.x, label->object->Size().y)) + margins);
+  const Vec2 room = answerPanel.Size() - 2.f * layout->padding, slot = answerPanel.Child(0)->Size();
+  const int count = static_cast<int>(answers.size());
+  const int mostRows =
+      std::max(1, static_cast<int>((room.y + layout->spacing.y) / (slot.y + layout->spacing.y)));
+  for (int rows = 1; rows <= mostRows; ++rows) {
+    const int columns = (count + rows - 1) / rows;
+    const Vec2 most = (room - layout->spacing * Vec2(columns - 1, rows - 1)) / Vec2(columns, rows);
+    if (most.x < slot.x && rows < mostRows) continue;  // No slot is narrower than the template's.
+    Vec2 cell = slot;
+    bool whole = true;
+    for (int i = 0; i < count; ++i) {
+      const Ref<Label> label = answerPanel.Child(i)->Child<Label>("AnswerTxt");
+      const Vec2 margins = slot - label->object->Size();
+      const auto needed = label->FittingSize(most - margins, Fit::fewestLines, Label::At::minFontSize);
+      whole = whole && needed;
+      cell = glm::max(cell, needed.value_or(most - margins) + margins);
+    }
+    if (whole || rows == mostRows) {
+      layout->columns = columns;
+      layout->cell = glm::min(cell, most);
+      return;
+    }
   }
-  layout->cell = cell;
 }
 
 void RunwayActivity::AskFirstQuestion() {

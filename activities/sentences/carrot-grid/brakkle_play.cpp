@@ -14,24 +14,13 @@ void RandomizedGrid(const Ref<Object>& tiles, Random& random) {
   for (int i = 0; i < count; ++i) tiles->Child(i)->SetSiblingIndex(random.Int(0, count));
 }
 
-/// Gives the tiles' texts one size, the largest at which each reads whole, wrapped between words,
-/// though not below their smallest: a grid of mixed sizes looks untidy.
+/// The tiles' texts at one size: a grid of mixed sizes looks untidy.
 void FitTexts(const Ref<Object>& tiles) {
   std::vector<Ref<Label>> labels;
   for (const auto& tile : tiles->Children()) {
     if (tile->Active()) labels.push_back(tile->Child<Label>("TileTxt"));
   }
-  if (labels.empty()) return;
-  float size = labels.front()->fontSize;
-  for (const Ref<Label>& label : labels) {
-    const Vec2 box = label->object->Size();
-    for (; size > label->minFontSize; --size) {
-      label->fontSize = size;
-      const Vec2 needed = label->NeededSize(box.x);
-      if (needed.x <= box.x && needed.y <= box.y) break;
-    }
-  }
-  for (const Ref<Label>& label : labels) label->fontSize = std::max(size, label->minFontSize);
+  ShowAtOneSize(labels);
 }
 
 }  // namespace

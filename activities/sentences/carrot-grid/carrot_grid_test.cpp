@@ -131,6 +131,10 @@ TEST_F(CarrotGrid, LongWordsAndAnswersReadWholeOnTheTiles) {
   Tap("Background/Review");
   Wait(0.5f);
   CheckReadableScreen("long-review");
+  Tap("RightArrow");
+  Wait(0.5f);
+  CheckReadableScreen("wide-review");
+  EXPECT_TRUE(SeesText(wide.back()));
 }
 
 // Every grid of the largest exercise can be played and reviewed; a larger one gets the card.

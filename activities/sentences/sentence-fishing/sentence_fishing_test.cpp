@@ -322,6 +322,11 @@ TEST_F(SentenceFishing, AMixedSentenceStandsAsATextLayoutSetsIt) {
 
 // Long words and answers read whole on their fish and on the strip, and no fish hides another.
 TEST_F(SentenceFishing, LongWordsAndAnswersReadWholeOnTheFishAndTheStrip) {
+  // Twelve of the widest words of 13 and 14 letters of an English word list, and the widest four
+  // texts of 30 characters: as much as the strip holds at the smallest size a child reads.
+  const Words widest{"Newspaperwoman", "newspaperwomen", "Commemorations", "chrysanthemums",
+                     "sledgehammered", "Recommendation", "incommensurate", "accompaniments",
+                     "accommodations", "thermodynamics", "Commencements",  "mismanagement"};
   const std::vector<Words> sentences{
       kLongWords,
       kLongAnswers,
@@ -330,13 +335,15 @@ TEST_F(SentenceFishing, LongWordsAndAnswersReadWholeOnTheFishAndTheStrip) {
       {"My", "grandmother", "has", "a", "beautiful", "watermelon", "garden."},
       {"hippopotamus", "photosynthesis", "thunderstorm", "grasshopper", "pomegranate",
        "strawberries", "watermelon", "Christopher", "grandmother", "beautiful", "caterpillar",
-       "kangaroo"}};
-  for (const Words& words : sentences) {
+       "kangaroo"},
+      widest};
+  for (size_t sentence = 0; sentence < sentences.size(); ++sentence) {
+    const Words& words = sentences[sentence];
     SCOPED_TRACE(words.front());
     Sql(WrittenExercise(SampleId("sentence-fishing"), {{"Long", words}}));
     Begin("Easy");
     Wait(20);
-    CheckReadableScreen(fmt::format("long-{}", words.size()));
+    CheckReadableScreen(fmt::format("long-{}", sentence));
     ExpectWordsClearOfTheirEnds();
     ExpectTailsJoined();
     // Fish of one lane keep apart, and fish of lanes side by side only brush fins.
@@ -355,8 +362,10 @@ TEST_F(SentenceFishing, LongWordsAndAnswersReadWholeOnTheFishAndTheStrip) {
     }
     Catch(words);
     Wait(0.3f);
-    CheckReadableScreen(fmt::format("long-{}-caught", words.size()));
+    CheckReadableScreen(fmt::format("long-{}-caught", sentence));
     EXPECT_EQ(Strip(), words);
+    for (const Seen& word : All("AnswerContainer/Fish(Clone)/TextContainer/Word"))
+      EXPECT_GE(word.textHeight, 22) << *word.text << " on the strip";
     ExpectWordsClearOfTheirEnds();
     ExpectStripFishApart(false);
     Tap("SubmitBtn");

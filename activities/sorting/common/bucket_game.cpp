@@ -93,6 +93,15 @@ void BucketGame::MapBucketDataOnResultUI() {
   // buckets and its missed ones show whole.
   constexpr float kSmallestResults = 0.74f;
   ShowFromStart(resultContainer, kSmallestResults);
+  // Each column as high as the card, however small the results are drawn, and the buckets' names
+  // at one size.
+  const float high = resultContainer->Parent()->Size().y / resultContainer->scale.y;
+  std::vector<Ref<Label>> names;
+  for (const auto& result : resultContainer->Children()) {
+    result->SetSize({result->Size().x, high});
+    names.push_back(result->Child<Label>("Bucket/NameTxt"));
+  }
+  ShowAtOneSize(names);
   bucketPanel->SetActive(false);
   answerPanel->SetActive(false);
   submitBtn->SetActive(false);  // Or the next game would open with it showing.

@@ -11,8 +11,7 @@ std::vector<Written> LongContent() {
   answers.insert(answers.end(), kWideAnswers.begin(), kWideAnswers.end());
   for (const char* own :
        {"extraordinary", "kindergarten", "caterpillar", "A tiger has stripes on its fur",
-        "teddy bears", "Saturday and Sunday are fun", "Mammoths wander warm meadows",
-        "mummifications"}) {
+        "teddy bears", "Saturday and Sunday are fun"}) {
     answers.emplace_back(own);
   }
   std::vector<std::string> names = kLongNames;
@@ -53,15 +52,31 @@ TEST_P(LongWords, ReadWholeOnTheBoardInTheBucketsAndInTheResults) {
   Tap("SubmitBtn");
   Tap("ConfirmBtn");
   Wait(0.5f);
+  const engine::Rect card = One("ResultScroller").box;
+  std::set<float> nameSizes;
   for (int swipes = 0; swipes < 4; ++swipes) {
     CheckReadableScreen(fmt::format("long-results-{}", swipes));
+    // Each column stands as high as the card, and its arrow clear of every token in sight.
+    const auto lists = All("BucketAnswerScroller"),
+               buckets = All("BucketResultPrefab(Clone)/Bucket");
+    ASSERT_EQ(lists.size(), buckets.size());
+    for (size_t column = 0; column < lists.size(); ++column) {
+      EXPECT_GT(buckets[column].shown.max.y - lists[column].shown.min.y, 0.95f * card.Size().y);
+    }
+    for (const Seen& more : All("BucketResultPrefab(Clone)/More")) {
+      for (const Seen& token : Tokens("BucketAnswerContainer"))
+        EXPECT_TRUE(more.box.Intersect(token.shown).Empty()) << "the arrow is on " << token.path;
+    }
+    for (const Seen& name : All("BucketResultPrefab(Clone)/Bucket/NameTxt"))
+      nameSizes.insert(std::round(name.textHeight * 10) / 10);
     driver->Down({900, 300});
     driver->Move({700, 300});
     driver->Move({500, 300});
     Wait(0.2f);
     driver->Up();
   }
-  EXPECT_EQ(Marks("right"), 27);
+  EXPECT_EQ(nameSizes.size(), 1u) << "the names are of one size";
+  EXPECT_EQ(Marks("right"), 26);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LongWords, Values("sorting", "sorting-expert", "sorting-beginner"),

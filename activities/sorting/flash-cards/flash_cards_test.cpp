@@ -178,8 +178,7 @@ TEST_F(FlashCardDeck, ShowsLongWordsAndAnswersWhole) {
   cards.emplace_back("Christopher's", "Christopher's kite");
   // Of wide letters, in lower case and in sentence case.
   for (size_t i = 0; i < kWideWords.size(); ++i) cards.emplace_back(kWideWords[i], kWideAnswers[i]);
-  cards.emplace_back("Mummifications", "Warm woollen mittens for Mummy");
-  cards.emplace_back("women who make warm wool hats!", "mummifications");
+  cards.emplace_back(kWideAnswers.back(), kWideWords.front());
   std::vector<Written> questions;
   std::string backs;
   for (const auto& [front, back] : cards) {

@@ -143,7 +143,8 @@ TEST_F(TwoChoice, ShowsLongWordsAndAnswersWhole) {
     questions.push_back({"Which one is true?", {kLongAnswers[i], kLongAnswers[(i + 1) % 3]}});
   questions.push_back({"Which is wider?", {kWideWords[0], kWideWords[1]}});
   for (size_t i = 0; i < kWideAnswers.size(); ++i)
-    questions.push_back({"Which one is warm?", {kWideAnswers[i], kWideAnswers[(i + 1) % 3]}});
+    questions.push_back(
+        {"Which one is warm?", {kWideAnswers[i], kWideAnswers[(i + 1) % kWideAnswers.size()]}});
   Sql(WrittenExercise("4", questions) +
       ";UPDATE ExerciseAnswers SET Explanation = 'Photosynthesis: hippopotamus, thunderstorm.'");
   Begin();

@@ -260,8 +260,8 @@ class WordShooter final : public WordShooterScreens, public Countdown {
 
   // A ball in the tray for each question, and a question's first four answers stand as its
   // targets; the others are never used.
-  static constexpr float kFace = 0.7f;  // Of a target's width, less a margin.
-  static constexpr float kApart = 8;    // Between the rings of two targets.
+  static constexpr float kFace = 0.74f;  // Of a target's width, less a margin.
+  static constexpr float kApart = 8;     // Between the rings of two targets.
 
   Exercise exercise_{{.questions = 30,
                       .answers = 4,

@@ -70,7 +70,7 @@ struct WordShooting : Playthrough {
     }
     for (const Seen& answer : All("Answer")) {
       const Seen ring = One(answer.path.substr(0, answer.path.rfind('/')));
-      const float filled = glm::length(answer.box.Size()) / (0.7f * ring.box.Size().x);
+      const float filled = glm::length(answer.box.Size()) / (0.74f * ring.box.Size().x);
       EXPECT_TRUE(answer.textHeight > 41.5f || std::abs(filled - 1) < 0.05f) << *answer.text;
     }
   }
@@ -300,8 +300,7 @@ TEST_F(WordShooting, ShowsLongWordsAndAnswersWholeOnTargetsThatStandApart) {
   texts.insert(texts.end(), kLongAnswers.begin(), kLongAnswers.end());
   texts.insert(texts.end(), kWideWords.begin(), kWideWords.end());
   texts.insert(texts.end(), kWideAnswers.begin(), kWideAnswers.end());
-  texts.insert(texts.end(), {"multiplication", "Tyrannosaurus", "I am a butterfly today!",
-                             "Mammoths wander warm meadows", "Mummifications"});
+  texts.insert(texts.end(), {"multiplication", "Tyrannosaurus", "I am a butterfly today!"});
   std::vector<Written> questions;
   for (size_t i = 0; i < texts.size(); ++i) {
     questions.push_back({"Which one?", {}});
