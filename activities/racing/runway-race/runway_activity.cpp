@@ -114,7 +114,8 @@ void RunwayActivity::PopulateAnswers(const std::vector<ExerciseAnswers>& answers
     for (int i = 0; i < count; ++i) {
       const Ref<Label> label = answerPanel.Child(i)->Child<Label>("AnswerTxt");
       const Vec2 margins = slot - label->object->Size();
-      const auto needed = label->FittingSize(most - margins, Fit::fewestLines, Label::At::minFontSize);
+      const auto needed =
+          label->FittingSize(most - margins, Fit::fewestLines, Label::At::minFontSize);
       whole = whole && needed;
       cell = glm::max(cell, needed.value_or(most - margins) + margins);
     }
