@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/unicode.h"
+#include "engine/ui/label.h"
 
 namespace engine {
 namespace {
@@ -109,8 +110,14 @@ TEST(TextBlock, EveryRoomAboutAWordOrALineIsFittedOrCutShort) {
   };
   const TextStyle styles[] = {kStyle, {.fontSize = 30, .minFontSize = 30, .outline = 2}};
   for (const TextStyle& style : styles) {
+    // Fitted as a label of a larger size is at the size that it may shrink to.
+    Label label;
+    label.fontSize = 2 * style.fontSize;
+    label.minFontSize = style.fontSize;
+    label.outline = style.outline;
     for (const std::string& text : texts) {
       SCOPED_TRACE(text);
+      label.text = text;
       const float word = TextBlock::NeededSize(text, style, 1).x,
                   line = TextBlock::NeededSize(text, style).x;
       for (const float about : {word, line}) {
@@ -120,6 +127,7 @@ TEST(TextBlock, EveryRoomAboutAWordOrALineIsFittedOrCutShort) {
             const Vec2 most{width, height};
             for (const Fit shape : {Fit::fewestLines, Fit::narrowest, Fit::roundest}) {
               const auto box = TextBlock::FittingBox(text, style, most, shape);
+              ASSERT_EQ(box, label.FittingSize(most, shape, Label::At::minFontSize));
               // The box holds the outline too, which a block draws about its own.
               const TextBlock block(text, style, box.value_or(most) - 2 * style.outline);
               if (box) {

@@ -113,11 +113,23 @@ void ScrollView::Arrange() {
   const Rect shown =
       Affine::Compose(content->LocalPosition(), {}, content->scale).Bounds(content->LocalRect());
   float& position = content->anchoredPosition[axis];
+  const float was = position;
   if (shown.Size()[axis] <= window.Size()[axis]) {
     position = 0;
   } else {
     position += std::min(0.f, window.min[axis] - shown.min[axis]) +
                 std::max(0.f, window.max[axis] - shown.max[axis]);
+  }
+
+  // How far the content now goes on past each end; the start of a list that runs down is its top.
+  const float moved = position - was;
+  float beforeMin = window.min[axis] - shown.min[axis] - moved,
+        pastMax = shown.max[axis] + moved - window.max[axis];
+  if (!horizontal) std::swap(beforeMin, pastMax);
+  for (const auto& [fade, beyond] :
+       {std::pair(startFade, beforeMin), std::pair(endFade, pastMax)}) {
+    const Ref<Graphic> graphic = fade ? fade->Find<Graphic>() : nullptr;
+    if (graphic) graphic->color.a = std::clamp(beyond / fade->Size()[axis], 0.f, 1.f);
   }
 }
 

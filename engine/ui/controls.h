@@ -68,12 +68,15 @@ class ScrollView final : public Mask, public DragListener {
  public:
   Ref<Object> content;
   bool horizontal = false;  ///< It scrolls along one axis only.
+  /// Graphics at its ends, over the content, that show as much as there is more of it that way:
+  /// wholly once it goes on past them by their own length, not at all when nothing lies beyond.
+  Ref<Object> startFade, endFade;
 
   void ScrollToStart();
 
   void Declare(Members& members) override {
     FIELDS(content);
-    OPTIONAL_FIELDS(horizontal);
+    OPTIONAL_FIELDS(horizontal, startFade, endFade);
   }
   void Validate() const override {
     Require(content->Parent() == object, "content must be a child");

@@ -97,6 +97,8 @@ TEST_F(RamadanCalendar, TodayCanBeAnsweredAgainAndLaterDaysAreLocked) {
     Tap("OkBtn");
   }
   Open(2);
+  EXPECT_TRUE(One("Form/Card/CloseBtn").box.Intersect(One("HostBtn").box).Empty())
+      << "the card's close button lies over Back";
   EXPECT_EQ(Shown(), some);
   Answer(others);
   EXPECT_EQ(File(), CalendarText(30, others));

@@ -109,6 +109,56 @@ TEST_F(FlashCardDeck, DotsReachEveryCardOfALongDeck) {
   EXPECT_EQ(Face(), "card 29");
 }
 
+// A strip of a hundred dots fades out at an end past which it goes on, and not at an end that it
+// has reached; the dot of the card shown stands clear of the fades at every card turned to.
+TEST_F(FlashCardDeck, TheDotStripShowsThatItGoesOnAndKeepsTheCardsDotInView) {
+  Sql("WITH RECURSIVE n(i) AS (VALUES (6) UNION SELECT i + 1 FROM n WHERE i < 100)"
+      " INSERT INTO ExerciseQuestions (Id, ExerciseId) SELECT 500 + i, 5 FROM n;"
+      "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, MatchingAnswer)"
+      " SELECT Id, 'card ' || (Id - 500), 'back' FROM ExerciseQuestions WHERE Id BETWEEN 506 AND "
+      "600");
+  Begin();
+  const auto dot = [&](const std::string& number) {
+    const engine::Ref<engine::Object> holder = WithText(number).object->Parent();
+    const auto dots = All("Dots/Dot(Clone)");
+    return *std::ranges::find(dots, holder, &Seen::object);
+  };
+  const auto expectInView = [&](const std::string& number, bool atStart, bool atEnd) {
+    SCOPED_TRACE(number);
+    const Seen strip = One("DotStrip");
+    const auto shown = [&](const char* name) {
+      const auto fade = app().scene.Find(name);
+      if (!fade) throw engine::Error("the strip has no {}", name);
+      return fade->Get<engine::Image>()->color.a;
+    };
+    const float start = shown("StartFade"), end = shown("EndFade");
+    EXPECT_EQ(start == 0, atStart);
+    EXPECT_EQ(end == 0, atEnd);
+    const float fade =
+        app().scene.Find("EndFade")->Size().x * strip.box.Size().x / strip.object->Size().x;
+    for (const Seen& each : All("Dots/Dot(Clone)")) {
+      EXPECT_TRUE(each.box.min.x >= strip.box.min.x || start > 0) << "a dot is cut at the start";
+      EXPECT_TRUE(each.box.max.x <= strip.box.max.x || end > 0) << "a dot is cut at the end";
+    }
+    const engine::Rect current = dot(number).box;
+    EXPECT_GE(current.min.x, strip.box.min.x + (start > 0 ? fade : 0));
+    EXPECT_LE(current.max.x, strip.box.max.x - (end > 0 ? fade : 0));
+  };
+  expectInView("1", true, false);
+  Press("NextBtn");
+  expectInView("2", true, false);
+  Tap(dot("12"));
+  Wait(1);
+  expectInView("12", false, false);
+  for (int swipe = 0; swipe < 10; ++swipe) Drag({1100, 664}, {100, 664});
+  Wait(2);
+  Tap(dot("100"));
+  Wait(1);
+  expectInView("100", false, true);
+  Press("PreviousBtn");
+  expectInView("99", false, true);
+}
+
 TEST_F(FlashCardDeck, ShowsEveryCardOfADeckItCanHoldAndRefusesALargerOne) {
   const char* fronts[] = {"butterfly", "<elephant>", "book", "<egg>", "enormous"};
   auto sizes = GrownSizesAbout(100, 12);

@@ -117,8 +117,7 @@ class PickAndChooseManagerScript final : public Activity, private SoundSwitches 
     for (const char* side : kSides) {
       const Ref<Object> button = panel->Child(side);
       const Ref<Object> label = button->Child(button->name + "Txt");
-      const float grown =
-          std::clamp(needed + margin, button->Size().y, kTallest) - button->Size().y;
+      const float grown = std::max(needed + margin - button->Size().y, 0.f);
       button->SetSize(button->Size() + Vec2(0, grown));
       button->anchoredPosition.y -= grown / 2;
       label->SetSize(label->Size() + Vec2(0, grown));
