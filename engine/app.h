@@ -29,9 +29,7 @@ class App {
   Speaker& speaker;
   const std::chrono::year_month_day today;
   Time time;
-  /// Whose doing what begins is. Before what notes it.
-  Deeds deeds;
-  Speech speech{speaker, &time, &deeds};
+  Speech speech{speaker};
   Random random;
   /// For shakes and sparks, so that decoration never changes a game's draws.
   Random effectsRandom;
@@ -39,8 +37,8 @@ class App {
   Input input;
   Physics physics;
   Scene scene{*this};
-  Scheduler scheduler{time, deeds};
-  Tweener tweens{deeds};
+  Scheduler scheduler{time};
+  Tweener tweens;
   Stage stage{*scene.Root()};
   EventSystem events{*this};
 

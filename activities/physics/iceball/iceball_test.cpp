@@ -101,6 +101,7 @@ TEST_F(IceballGame, PlaysFromTheMenuToTheEndAndAgain) {
     return One("MusicSlider/Fill Area/OnOffTxt").object->Get<engine::Label>()->align;
   };
   EXPECT_EQ(align(), engine::Align::right);
+  Wait(engine::TapRule::kDoubleTapTime);  // Sooner, it would be the echo of Settings.
   TapAt(One("MusicSlider").box.Center() + Vec2(80, 0));
   EXPECT_EQ(Text("MusicSlider/Fill Area/OnOffTxt"), "ON");
   EXPECT_EQ(align(), engine::Align::left) << "clear of the knob";

@@ -38,6 +38,8 @@ struct Racing : Playthrough {
   void AnswerAll(bool right, float pace) {
     for (int left = Questions(); left > 0; --left) {
       Drive(pace);
+      // The options show the next question only once the last has been answered.
+      WaitUntil([&] { return driver->Reaches(Option(right).box.Center()); }, 1);
       Tap(Option(right));
     }
   }

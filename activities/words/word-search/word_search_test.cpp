@@ -117,6 +117,7 @@ TEST_F(WordSearch, PlaysFromMenuToReviewAndAgain) {
   CheckScreen("settings");
   Tap("CloseBtn");
   Tap("PlayBtn");
+  Wait(engine::TapRule::kDoubleTapTime);  // Sooner, a tap would be the echo of Play's.
   EXPECT_TRUE(CanPress("EasyBtn")) << "it holds still, so it takes a tap at once";
   Wait(3.5f);
   CheckScreen("levels");
