@@ -393,7 +393,7 @@ TEST_F(Racing, TheRunwayAsksEveryQuestionOfAnExerciseThatFitsAndRefusesALargerOn
       EXPECT_NO_THROW(WaitUntil([&] { return CanPress(fmt::format("Slot{}", answer)); }, 1));
     }
     if (answersOfFirst == 12) CheckScreen("twelve-answers");
-    AnswerAll(true, 0.2f);
+    AnswerAll(true, 0.5f);  // Brisk, but no double tap.
     EXPECT_EQ(Place(), 0);
     const auto number = [&] { return fmt::format("{}", questions); };
     for (int drags = 0; !SeesText("Question " + number() + ": " + (questions == 1 ? "a1" : "yes"));

@@ -73,7 +73,7 @@ TEST_F(HandWashing, AnUnhurriedChildWashesInTimeAndPlaysAgain) {
     CheckScreen(motion);
     const int keys = motion == "fingertips" ? 3 : 2;
     for (int move = 0; move < 6; ++move) {
-      Tap(One(fmt::format("Key{}", "ABC"[(move + 1) % keys])));  // Out of turn.
+      TapAt(One(fmt::format("Key{}", "ABC"[(move + 1) % keys])).box.Center());  // Out of turn.
       ASSERT_EQ(Frames(), fmt::format("{}-{}", motion, move % keys + 1));
       Wait(1);
       Tap(fmt::format("Key{}", "ABC"[move % keys]));
