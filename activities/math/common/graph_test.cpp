@@ -64,7 +64,7 @@ struct GraphPlay : Playthrough {
     Wait(0.3f);
     EXPECT_EQ(Heard("wrong"), wrongs + 1);
     const Seen right = WithText((largest ? high : low).name);
-    for (int taps = 0; taps < 3; ++taps) Tap(right);
+    Hammer(right, 3);
     Wait(1.4f);
   }
 
@@ -152,7 +152,7 @@ TEST_F(GraphPlay, BarsFromMenuToEndAndAgain) {
     BuildBars();
     CheckScreen("build");
     const Seen check = One("CheckBtn");
-    for (int taps = 0; taps < 3; ++taps) Tap(check);
+    Hammer(check, 3);
     EXPECT_EQ(Heard("right"), rights + 1);
     const std::string answer = AnswerA();
     Type("AnswerField", "4<");
@@ -180,7 +180,7 @@ TEST_F(GraphPlay, LinesFromMenuToEndAndAgain) {
     CheckScreen("build");
     const int wrongs = Heard("wrong"), rights = Heard("right");
     const Seen check = One("CheckBtn");
-    for (int taps = 0; taps < 3; ++taps) Tap(check);
+    Hammer(check, 3);
     EXPECT_EQ(Heard("right"), rights + 1);
     EXPECT_EQ(Heard("wrong"), wrongs);
     const std::string answer = AnswerA();

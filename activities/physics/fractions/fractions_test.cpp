@@ -442,10 +442,11 @@ TEST_F(EditedFractions, ATileLetGoOverNoAreaStaysWhereItIs) {
 TEST_F(EditedFractions, TheBoundRestartReloadsTheSceneAfterFourSeconds) {
   LaunchSource(Edited({{"onTutorial: Game.Tutorial", "onTutorial: Game.TestRestart"}}), kOwn);
   Tap("TutorialBtn");
+  const double restarted = app().time.now;
   Tap("PlayBtn");
-  Wait(3.6f);
+  Wait(3.9f - static_cast<float>(app().time.now - restarted));
   EXPECT_FALSE(Sees("PlayBtn"));
-  Wait(0.5f);
+  Wait(0.2f);
   EXPECT_TRUE(Sees("PlayBtn")) << "the menu of a new start";
 }
 

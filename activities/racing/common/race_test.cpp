@@ -141,7 +141,7 @@ TEST_P(EverySumRace, AQuestionTakesOneAnswer) {
     expected.push_back(Text("LeftTxt") + Text("OperatorTxt") + Text("RightTxt") + " = " +
                        *right.text);
     Tap(right);
-    Tap(wrong);
+    TapAt(wrong.box.Center());  // Straight after: it shows the next question by now.
     EXPECT_EQ(Text("AnswerTxt"), right.text);
     Wait(0.1f);
   }
@@ -206,8 +206,7 @@ TEST_F(Racing, TheRunwayReviewsWhatItCouldAsk) {
   Begin("runway-race");
   EXPECT_EQ(Logged("it has no answers"), 4);
   const Seen parrot = WithText("a parrot");
-  Tap(parrot);
-  Tap(parrot);
+  Hammer(parrot, 2);
   EXPECT_EQ(One("QuestionImg").sprite, "helicopter");
   for (const char* answer : {"boat", "Tuesday"}) {
     Wait(0.1f);

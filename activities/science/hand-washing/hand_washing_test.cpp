@@ -56,7 +56,7 @@ TEST_F(HandWashing, AnUnhurriedChildWashesInTimeAndPlaysAgain) {
   CheckScreen("tap");
   TapAt({1076, 310});  // The soap, too soon.
   const Seen tap = One("HandWash/Tap");
-  for (int taps = 0; taps < 3; ++taps) Tap(tap);
+  Hammer(tap, 3);
   Wait(1);
   CheckScreen("wet");
   EXPECT_EQ(Heard("water"), 1);
@@ -100,7 +100,7 @@ TEST_F(HandWashing, TimeUpBlocksTheKeypadEvenUnderAHeldFinger) {
   driver->Down(key.box.Center());
   WaitFor("TimeUp/Cover", 60);
   driver->Up();
-  Tap(key);
+  TapAt(key.box.Center());  // Under the cover.
   Wait(1);
   CheckScreen("time-up");
   EXPECT_EQ(Text("ClockTxt"), "0");

@@ -59,8 +59,7 @@ TEST_F(FlashCardDeck, PlaysFromMenuToTheEndAndAgain) {
   CheckScreen("end");
 
   const int whooshes = Heard("whoosh");
-  Tap("PlayAgainBtn");
-  Tap(One("PlayAgainBtn"));
+  Hammer("PlayAgainBtn", 2);
   Wait(2);
   EXPECT_EQ(Heard("whoosh"), whooshes + 1) << "the instructions open once";
   const engine::Ref<engine::Label> theEnd =

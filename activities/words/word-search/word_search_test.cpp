@@ -65,7 +65,7 @@ struct WordSearch : Playthrough {
     Wait(1);
   }
   void CloseInstructions() {
-    for (int taps = 0; taps < 2; ++taps) Tap(One("OkBtn"));
+    Hammer(One("OkBtn"), 2);
     Wait(1);
   }
 
