@@ -126,10 +126,14 @@ TEST_F(HandWashing, SlidesFollowSidewaysSwipesAndDots) {
   EXPECT_EQ(Slide(), 9);
 
   Tap(All("Dot(Clone)").at(3));
-  EXPECT_FALSE(CanPress("Dot(Clone)"));
   swipe({200, 0});  // While the jump waits.
   Wait(0.4f);
   EXPECT_EQ(Slide(), 3);
+  // A second dot, tapped while a jump waits, is where the slides end.
+  Tap(All("Dot(Clone)").at(6));
+  TapAt(All("Dot(Clone)").at(1).box.Center());
+  Wait(0.4f);
+  EXPECT_EQ(Slide(), 1);
   Tap(All("Dot(Clone)").at(9));
   Tap("TryBtn");
   WaitFor("StartBtn");

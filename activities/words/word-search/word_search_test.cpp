@@ -148,7 +148,9 @@ TEST_F(WordSearch, PlaysFromMenuToReviewAndAgain) {
   EXPECT_EQ(Text("ScoreTxt"), "5/6");
   EXPECT_TRUE(SeesText("YOU DID GREAT!"));
 
+  ASSERT_THAT(driver->Sounding(), Contains("win"));
   Tap("ReviewBtn");
+  EXPECT_THAT(driver->Sounding(), Not(Contains("win"))) << "the score card falls silent";
   CheckScreen("review");
   EXPECT_TRUE(SeesText("1 . "));
   EXPECT_FALSE(Sees("HintBtn"));
