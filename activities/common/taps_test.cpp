@@ -76,9 +76,6 @@ TEST_P(DoubleTaps, ActOnce) {
       twice ? TapAt(at) : Wait(2 * kFrame);  // A tap is two frames.
       return After(3);
     };
-    // A first launch may show what later ones do not, a first-run hint say: both compared follow
-    // one.
-    tap(false);
     const Outcome once = tap(false), twice = tap(true);
     EXPECT_EQ(twice.sounds, once.sounds);
     EXPECT_EQ(twice.seen, once.seen);

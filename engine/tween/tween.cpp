@@ -34,6 +34,8 @@ float PixelsPerUnit(const Object& object, bool world) {
 
 /// A change that shows by less than this, in pixels, goes unseen.
 constexpr float kSeen = 1;
+/// How far past its size a control may grow on its way in and still be settling, not growing.
+constexpr float kOvershoot = 1.15f;
 /// Likewise for opacity, which a child sees change by a fiftieth.
 constexpr float kSeenFade = 0.02f;
 
@@ -160,7 +162,12 @@ Tween& JumpAnchored(Ref<Object> object, Vec2 to, float height, int jumps, float 
 Tween& Scale(Ref<Object> object, Vec2 to, float duration) {
   return Blend(
              object, Tween::kScale, [=]() -> Vec2& { return object->scale; }, to, duration)
-      .Arrives([=] { return Growth(*object, glm::abs(to - object->scale)) > kSeen; });
+      .Arrives([=] {
+        // Settling back to its size from a little past it, it stands ready to a child's eye.
+        const bool settling = glm::all(glm::greaterThanEqual(object->scale, to)) &&
+                              glm::all(glm::lessThanEqual(object->scale, to * kOvershoot));
+        return !settling && Growth(*object, glm::abs(to - object->scale)) > kSeen;
+      });
 }
 Tween& Scale(Ref<Object> object, float to, float duration) {
   return Scale(object, Vec2(to), duration);

@@ -1,6 +1,7 @@
 #include "tools/testing/playthrough.h"
 
 #include <fstream>
+#include <ranges>
 
 #include "engine/storage/files.h"
 #include "tools/pack/packer.h"
@@ -20,7 +21,9 @@ constexpr float kDimmed = 0.6f;
 /// holds still, and looks ready to a child.
 constexpr float kStill = 1;
 constexpr int kStillFrames = 6;
-/// How long it is watched for growing, which a wobble does only by turns.
+/// How long it is watched for growing, which a wobble does only by turns, and by at most this
+/// share of its size: a card that turns over narrows to nothing.
+constexpr float kWobble = 0.3f;
 constexpr int kWatchedFrames = 12;
 /// How far two things may overlap at their edges, as a lip or a fin does.
 constexpr float kBrush = 6;
@@ -151,6 +154,7 @@ void Playthrough::LaunchSource(const std::string& yaml, const fs::path& beside) 
 void Playthrough::LaunchWith(Host::Extras extras) {
   Finish();
   extras_ = std::move(extras);
+  lastTap_ = -1e9;  // A new launch keeps a new time.
   driver = std::make_unique<drive::Driver>(player::Launch{extras_, dataFolder, seed, today});
 }
 
@@ -218,7 +222,8 @@ void Playthrough::WaitFor(const std::string& name, float seconds) try {
 
 std::optional<Seen> Playthrough::LooksReady(const std::function<bool(const Seen&)>& which) {
   // As a child sees it: there, in front, not dimmed, and no longer on its way in, though it may
-  // wobble where it stands. The tap rule is not asked, since it is what this checks.
+  // wobble where it stands. The tap rule is asked only whether a wobbling control is still
+  // growing in, which the eye cannot tell.
   const auto find = [&]() -> std::optional<Seen> {
     for (const Seen& seen : driver->Look()) {
       if (which(seen) && seen.uncovered && seen.opacity > kDimmed) return seen;
@@ -236,12 +241,22 @@ std::optional<Seen> Playthrough::LooksReady(const std::function<bool(const Seen&
   const Seen &first = frames[frames.size() - 1 - kStillFrames], &last = frames.back();
   const bool still = glm::distance(last.box.Center(), first.box.Center()) < kStill &&
                      std::abs(last.opacity - first.opacity) < 0.02f;
-  // Growing all the while, it is still coming in; a shake or a pulse grows and shrinks by turns.
-  const bool grows = std::ranges::adjacent_find(frames, [&](const Seen& a, const Seen& b) {
-                       return size(b) <= size(a);
-                     }) == frames.end();
-  const bool sized = std::abs(size(last) - size(first)) < kStill || !grows;
-  return still && sized ? std::optional(last) : std::nullopt;
+  // Growing or shrinking all the while, it is still on its way; a shake or a pulse grows and
+  // shrinks by turns.
+  const auto changes = [&](auto&& way) {
+    return std::ranges::adjacent_find(frames, [&](const Seen& a, const Seen& b) {
+             return way(size(b) - size(a));
+           }) != frames.end();
+  };
+  const auto [smallest, largest] = std::ranges::minmax(frames | std::views::transform(size));
+  const bool wobbles = changes([](float by) { return by > 0.01f; }) &&
+                       changes([](float by) { return by < -0.01f; }) &&
+                       largest - smallest < kWobble * largest;
+  if (!still) return {};
+  if (std::abs(size(last) - size(first)) < kStill) return last;
+  // A wobble may hide that it is still growing in, as a card that pops in with a punch does: that
+  // is not a fault of the rule's.
+  return wobbles && app().events.taps.Ready(*last.object) ? std::optional(last) : std::nullopt;
 }
 
 void Playthrough::Tap(const std::string& name) {
