@@ -90,12 +90,16 @@ bool App::RunFixedSteps() {
   return stepped;
 }
 
+void App::Hush() {
+  Silence(*scene.Root(), time.now);
+  speech.Hush();
+}
+
 void App::SwitchScene(const std::string& name) {
   const auto package = packages_.find(name);
   if (package == packages_.end()) return Log("There is no scene named \"{}\".", name);
   events.CancelDrag();
-  Silence(*scene.Root(), time.now);
-  speech.Hush();
+  Hush();
   physics.Reset();
   Guarded(name, [&] { scene.Replace(name, package->second->Build(*this)); });
   stage.Arrange();

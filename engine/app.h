@@ -29,9 +29,7 @@ class App {
   Speaker& speaker;
   const std::chrono::year_month_day today;
   Time time;
-  /// Whose doing what begins is. Before what notes it.
-  Deeds deeds;
-  Speech speech{speaker, &time, &deeds};
+  Speech speech{speaker};
   Random random;
   /// For shakes and sparks, so that decoration never changes a game's draws.
   Random effectsRandom;
@@ -39,8 +37,8 @@ class App {
   Input input;
   Physics physics;
   Scene scene{*this};
-  Scheduler scheduler{time, deeds};
-  Tweener tweens{deeds};
+  Scheduler scheduler{time};
+  Tweener tweens;
   Stage stage{*scene.Root()};
   EventSystem events{*this};
 
@@ -49,6 +47,10 @@ class App {
   /// Replaces the open scene at the end of the frame.
   void LoadScene(std::string name) { nextScene_ = std::move(name); }
   void ReloadScene() { LoadScene(scene.Name()); }
+  /// Stops what the screen on show set going, wherever it plays, as leaving it does: every sound
+  /// begun before this frame that would end by itself, and what is being said. Tunes play on, and
+  /// so does the click of the button that left it.
+  void Hush();
 
   /// Runs a frame that is `seconds` long. It is drawn only if it is given a list to draw into.
   void Frame(float seconds, DrawList* list);

@@ -124,6 +124,8 @@ TEST_P(ReadyControls, TakeATapTheMomentTheyLookReady) {
   while (!still(control, ready) || !still(awaited, ready)) {
     ASSERT_LT(++ready, kWatched - kStill) << "it never holds still";
   }
+  // Sooner, a tap would be the echo of the one that brought the screen.
+  ready = std::max(ready, static_cast<int>(std::ceil(engine::TapRule::kDoubleTapTime / kFrame)));
   const Vec2 at = control.back()->Center();
 
   const auto tap = [&](bool tapped) {

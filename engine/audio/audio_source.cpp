@@ -42,7 +42,6 @@ void AudioSource::Begin(const AudioClip& sound, bool oneShot) {
   const bool endless = loop && !oneShot;
   const double end = endless ? HUGE_VAL : app().time.now + sound->length;
   playing_.push_back({app().speaker.Play(sound, volume, endless), app().time.now, end, oneShot});
-  if (!endless) app().deeds.Sound(app().time.now, end);
 }
 
 void AudioSource::StopEffects(double time) {

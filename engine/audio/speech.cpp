@@ -81,7 +81,6 @@ AudioClip Synthesise(const std::string& text, const Speech::Manner& manner) {
 }  // namespace
 
 void Speech::Speak(std::string text) {
-  if (deeds_) doer_ = deeds_->Doer();
   if (making_.valid()) {
     waiting_ = std::move(text);
   } else {
@@ -98,10 +97,6 @@ void Speech::Update() try {
   if (voice_) speaker_.Stop(*voice_);
   said_ = made.get();
   voice_ = speaker_.Play(said_, 1, false);
-  if (deeds_ && time_) {
-    const Deeds::Scope asked(*deeds_, std::exchange(doer_, nullptr));
-    deeds_->Sound(time_->now, time_->now + said_->length);
-  }
 } catch (const std::exception& fault) {
   Log("Nothing is spoken: {}", fault.what());
 }

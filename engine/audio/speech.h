@@ -4,8 +4,6 @@
 #include <optional>
 
 #include "engine/audio/speaker.h"
-#include "engine/scene/deeds.h"
-#include "engine/scene/scheduler.h"
 
 namespace engine {
 
@@ -18,9 +16,7 @@ class Speech {
     float pitch = 1, rate = 1;       ///< Times the voice's own.
   };
 
-  /// With `deeds`, what a tap has said is the tap's doing until it has been said.
-  explicit Speech(Speaker& speaker, const Time* time = nullptr, Deeds* deeds = nullptr)
-      : speaker_(speaker), time_(time), deeds_(deeds) {}
+  explicit Speech(Speaker& speaker) : speaker_(speaker) {}
 
   Manner manner;
 
@@ -31,18 +27,11 @@ class Speech {
   void Update();
   /// Says nothing more of what it was asked.
   void Hush();
-  /// Whether what a tap on `doer` asked for is still being made ready to say.
-  bool Making(const Object& doer) const {
-    return doer_.Pointer() == &doer && (making_.valid() || waiting_);
-  }
   /// Blocks until the next `Update` has its clip; for a virtual clock, which can afford to wait.
   void Await() const;
 
  private:
   Speaker& speaker_;
-  const Time* time_;
-  Deeds* deeds_;
-  Ref<Object> doer_;  // Whose tap asked for what is being made.
   std::future<AudioClip> making_;
   std::optional<std::string> waiting_;  // Asked for while the voice was busy.
   AudioClip said_;                      // The speaker plays from it.

@@ -24,7 +24,6 @@ Ref<Task> Scheduler::StartTimer(Component& owner, std::string name, float delay,
                                 std::function<void()> call) {
   Task& task = *timers_.emplace_back(std::make_shared<Task>());
   task.owner_ = &owner;
-  if (period <= 0) task.doer_ = deeds_.Doer();
   task.name_ = std::move(name);
   task.due_ = time_.now + delay;
   task.waitingSince_ = time_.frame - 1;
@@ -57,13 +56,6 @@ void Scheduler::EndFrame() {
   }
   Sweep(routines_);
   Sweep(timers_);
-}
-
-bool Scheduler::Busy(const Object& doer) const {
-  const auto begunBy = [&](const auto& task) {
-    return task->Alive() && task->owner_ && task->doer_.Pointer() == &doer;
-  };
-  return std::ranges::any_of(timers_, begunBy);
 }
 
 bool Scheduler::Due(const Task& task) const {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/deeds.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 
@@ -31,9 +30,6 @@ class Task : public Tracked {
  private:
   friend class Scheduler;
   Ref<Component> owner_;
-  // The control whose tap began it: a timer that calls once. Not a routine, which may go on for
-  // good, as the wind that a tap starts does.
-  Ref<Object> doer_;
   double due_ = 0;
   int64_t waitingSince_ = 0;
 
@@ -48,7 +44,7 @@ class Task : public Tracked {
 /// Runs routines and timers. Components reach it through their own `StartRoutine` and `After`.
 class Scheduler {
  public:
-  Scheduler(const Time& time, const Deeds& deeds) : time_(time), deeds_(deeds) {}
+  explicit Scheduler(const Time& time) : time_(time) {}
 
   Ref<Task> StartRoutine(Component& owner, Routine routine);
   void StopRoutines(const Component& owner);
@@ -62,9 +58,6 @@ class Scheduler {
   void Update();
   void EndFrame();
 
-  /// Whether a timer that a tap on `doer` began is still to run.
-  bool Busy(const Object& doer) const;
-
  private:
   using Tasks = std::vector<std::shared_ptr<Task>>;
   bool Due(const Task& task) const;
@@ -72,7 +65,6 @@ class Scheduler {
   static void Sweep(Tasks& tasks);
 
   const Time& time_;
-  const Deeds& deeds_;
   Tasks routines_;  // In the order they began to wait.
   Tasks timers_;
 };

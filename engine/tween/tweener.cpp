@@ -23,7 +23,6 @@ float Eased(Ease ease, float t) {
 Tween& Tweener::Add(Ref<Object> target, int channels, float duration, Tween::Begin begin) {
   Tween& tween = *tweens_.emplace_back(std::make_unique<Tween>());
   tween.target_ = std::move(target);
-  tween.doer_ = deeds_.Doer();
   tween.channels_ = channels;
   tween.jolts_ = channels == Tween::kNone;
   tween.duration_ = duration;
@@ -38,16 +37,14 @@ void Tweener::Kill(Object& target) {
   }
 }
 
-bool Tweener::Settling(const Object& object) const {
+bool Tweener::Arriving(const Object& object) const {
   return std::ranges::any_of(tweens_, [&](const auto& tween) {
-    const bool moves = tween->jolts_ || (tween->channels_ & ~Tween::kFill) != 0;
-    return tween->target_ && moves && !tween->loops_ && object.IsWithin(*tween->target_);
-  });
-}
-
-bool Tweener::Busy(const Object& doer) const {
-  return std::ranges::any_of(tweens_, [&](const auto& tween) {
-    return tween->target_ && !tween->loops_ && tween->doer_.Pointer() == &doer;
+    const bool begun = tween->apply_ && tween->channels_ != Tween::kNone;
+    if (!tween->target_ || !begun || tween->loops_ || !tween->arriving_) return false;
+    // A colour is a graphic's own: it shows on the control only if it is the control's or a part's.
+    const bool shows = tween->Owns(Tween::kColor) ? tween->target_->IsWithin(object)
+                                                  : object.IsWithin(*tween->target_);
+    return shows && tween->arriving_();
   });
 }
 

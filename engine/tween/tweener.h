@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/deeds.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -22,6 +21,9 @@ class Tween {
   using Apply = std::function<void(float t, const Tween&)>;
   /// Called when the delay is over, to note where things start from.
   using Begin = std::function<Apply()>;
+  /// Whether what it has still to do would show as its target coming in: moving towards its
+  /// place, growing or fading in, by more than a pixel.
+  using Arriving = std::function<bool()>;
 
   Tween& Delay(float seconds) { return delay_ = seconds, *this; }
   /// Starts over each time it ends.
@@ -30,6 +32,7 @@ class Tween {
   Tween& Snap() { return snaps_ = true, *this; }
   Tween& With(Ease ease) { return ease_ = ease, *this; }
   Tween& Then(std::function<void()> call) { return then_ = std::move(call), *this; }
+  Tween& Arrives(Arriving arriving) { return arriving_ = std::move(arriving), *this; }
 
   bool Snaps() const { return snaps_; }
   bool Owns(Channel channel) const { return channels_ & channel; }
@@ -38,7 +41,6 @@ class Tween {
   friend class Tweener;
 
   Ref<Object> target_;
-  Ref<Object> doer_;  // The control whose tap began it.
   int channels_ = kNone;
   bool jolts_ = false, loops_ = false, snaps_ = false;
   float duration_ = 0, delay_ = 0, elapsed_ = 0;
@@ -46,29 +48,26 @@ class Tween {
   Begin begin_;
   Apply apply_;
   std::function<void()> then_;
+  Arriving arriving_;
 };
 
 /// Runs the tweens. Game code makes them through tween.h.
 class Tweener {
  public:
-  explicit Tweener(const Deeds& deeds) : deeds_(deeds) {}
-
   /// With no channels it is a jolt: it adds to `Object::jolt`, which is summed anew every frame.
   Tween& Add(Ref<Object> target, int channels, float duration, Tween::Begin begin);
   /// Ends the object's tweens where they are, without calling back.
   void Kill(Object& target);
   void Update(float delta);
 
-  /// Whether `object` is not yet drawn at rest where it will be: it or something it lies in is
-  /// still moving, growing, turning, shaking or fading, other than over and over.
-  bool Settling(const Object& object) const;
-  /// Whether a tween that a tap on `doer` began is still to run its course.
-  bool Busy(const Object& doer) const;
+  /// Whether `object` visibly comes in: a tween under way on it or on something it lies in is
+  /// bringing it to its place, or one on it or a part of it fades it in. Not one that waits out its
+  /// delay, goes over and over, or swings about its rest, as punches and shakes do.
+  bool Arriving(const Object& object) const;
 
  private:
   void Advance(Tween& tween, const Ref<Object>& target, float delta);
 
-  const Deeds& deeds_;
   std::vector<std::unique_ptr<Tween>> tweens_;
 };
 

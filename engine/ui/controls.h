@@ -11,15 +11,18 @@ class Button : public Widget, public PointerListener {
   Actions onClick;
   Actions onDown, onUp;  ///< For a control that is held, such as a pedal.
   bool interactable = true;
+  /// It starts, ends or leaves a game, a level or a screen, so a double tap on it acts once.
+  bool once = false;
   float disabledOpacity = 0.55f;
   float pressedScale = 0.94f;
 
   void Declare(Members& members) override {
-    OPTIONAL_FIELDS(onClick, onDown, onUp, interactable, disabledOpacity, pressedScale);
+    OPTIONAL_FIELDS(onClick, onDown, onUp, interactable, once, disabledOpacity, pressedScale);
   }
   void Validate() const override { Require(pressedScale > 0, "a pressed button must be seen"); }
   bool Place(Placement& placement) const override;
   bool Interactable() const override { return interactable; }
+  bool ActsOnce() const override { return once; }
   void OnPointerDown(const PointerEvent&) override;
   void OnPointerUp(const PointerEvent&) override;
   void OnClick(const PointerEvent&) override;

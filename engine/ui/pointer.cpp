@@ -7,9 +7,6 @@ namespace engine {
 namespace {
 
 constexpr float kDragThreshold = 10;
-/// A second tap that lands this soon after a tap, and this near it, is part of a double tap.
-constexpr double kDoubleTapTime = 0.4;
-constexpr float kDoubleTapReach = 60;
 /// A swipe is followed in steps this long, so that however brisk it is it skips nothing.
 constexpr float kSwipeStep = 8;
 
@@ -78,22 +75,6 @@ void EventSystem::CancelDrag() {
   }
 }
 
-bool EventSystem::Ready(const Object& control) const { return !app_.tweens.Settling(control); }
-
-bool EventSystem::Acting(const Object& control) const {
-  return app_.tweens.Busy(control) || app_.scheduler.Busy(control) ||
-         app_.deeds.Sounding(control, app_.time.now) || app_.speech.Making(control);
-}
-
-bool EventSystem::Echoes(Vec2 position, const Ref<Object>& control) const {
-  // Only on its spot: another word of the same sentence may be tapped meanwhile.
-  return std::ranges::any_of(taps_, [&](const Tapped& tap) {
-    if (glm::distance(position, tap.position) >= kDoubleTapReach) return false;
-    if (tap.control != control) return app_.time.now - tap.time < kDoubleTapTime;
-    return tap.control && Acting(*tap.control);
-  });
-}
-
 void EventSystem::Press(Vec2 position) {
   down_ = true;
   event_.position = event_.pressPosition = position;
@@ -101,7 +82,7 @@ void EventSystem::Press(Vec2 position) {
   const Ref<Object> control = NearestListening<PointerListener>(hit);
   dragged_ = NearestListening<DragListener>(hit);
   pressed_ = control;
-  if (control && (!Ready(*control) || Echoes(position, control))) {
+  if (control && !taps.Takes(*control)) {
     // It presses nothing, and drags what it lies on only if that is something else, a list say.
     pressed_ = nullptr;
     if (dragged_ == control) dragged_ = nullptr;
@@ -142,14 +123,12 @@ void EventSystem::Move(Vec2 position) {
 void EventSystem::Release(bool deliberate) {
   const Ref<Object> pressed = std::exchange(pressed_, nullptr);
   event_.entered = Stage::Raycast(app_.stage.Items(), event_.position);
-  const bool clicked = deliberate && down_ && !dragging_ &&
+  const bool clicked = pressed && deliberate && down_ && !dragging_ &&
                        NearestListening<PointerListener>(event_.entered) == pressed;
   down_ = false;
   Send(pressed, &PointerListener::OnPointerUp, event_);
   if (clicked) {
-    std::erase_if(taps_, [&](const Tapped& tap) { return !tap.control || !Acting(*tap.control); });
-    taps_.push_back({pressed, event_.position, app_.time.now});
-    const Deeds::Scope doing(app_.deeds, pressed);
+    taps.Tapped(*pressed);
     Send(pressed, &PointerListener::OnClick, event_);
   }
   if (std::exchange(dragging_, false)) Send(dragged_, &DragListener::OnEndDrag, event_);

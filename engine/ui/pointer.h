@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/ui/taps.h"
 
 namespace engine {
 
@@ -23,6 +24,9 @@ class PointerListener {
   /// It was lifted where it came down, and dragged nothing meanwhile.
   virtual void OnClick(const PointerEvent&) {}
   virtual bool Interactable() const { return true; }
+  /// It starts, ends or leaves something, a game, a level or a screen, so a double tap on it acts
+  /// once. Keys, tiles and switches take every tap.
+  virtual bool ActsOnce() const { return false; }
 
  protected:
   ~PointerListener() = default;
@@ -52,7 +56,7 @@ Vec2 ScreenToLocal(const Object& object, Vec2 pixel);
 /// Turns the finger's moves into calls on the listeners under it.
 class EventSystem {
  public:
-  explicit EventSystem(App& app) : app_(app) {}
+  explicit EventSystem(App& app) : taps(app), app_(app) {}
 
   /// The control pressed last, which lets one handler serve many buttons.
   Ref<Object> selected;
@@ -61,12 +65,8 @@ class EventSystem {
   void CancelDrag();
   void Update();
 
-  /// Whether `control` is drawn at rest where it will be.
-  bool Ready(const Object& control) const;
-  /// Whether a press at `position` on `control` would go nowhere: it is the second of a double tap
-  /// that would land on something other than what the first one tapped, such as what that opened,
-  /// or it is on the spot of a tap whose action is not done yet.
-  bool Echoes(Vec2 position, const Ref<Object>& control) const;
+  /// What a press may reach.
+  TapRule taps;
 
  private:
   void Press(Vec2 position);
@@ -74,16 +74,7 @@ class EventSystem {
   void Release(bool deliberate);
   void Enter(Ref<Object> hit);
 
-  struct Tapped {
-    Ref<Object> control;
-    Vec2 position{0};
-    double time = -1e9;
-  };
-
-  bool Acting(const Object& control) const;
-
   App& app_;
-  std::vector<Tapped> taps_;  // The last one, and those whose action is not done.
   PointerEvent event_;
   Ref<Object> pressed_, hovered_, dragged_;
   bool down_ = false, dragging_ = false;

@@ -19,16 +19,9 @@ constexpr int kFramesPerSecond = 60;
 
 Vec2 Flip(Vec2 point) { return {point.x, kScreenHeight - point.y}; }
 
-/// Whether `object` reacts to a press at `point` that lands on `hit`.
-bool Reacts(const Object& object, Ref<Object> hit, Vec2 point) {
+Ref<Object> Listening(Ref<Object> hit) {
   while (hit && !ListensToPointer(*hit)) hit = hit->Parent();
-  if (hit.Pointer() != &object) return false;
-  const EventSystem& events = object.app.events;
-  if (!events.Ready(object) || events.Echoes(point, hit)) return false;
-  return std::ranges::none_of(object.Components(), [](const auto& component) {
-    const auto* listener = dynamic_cast<const PointerListener*>(component.get());
-    return listener && !listener->Interactable();
-  });
+  return hit;
 }
 
 bool ShowsWords(const Object& object) {
@@ -123,10 +116,14 @@ std::vector<Seen> Driver::Look() {
       seen.shown = {Flip(shown.At({0, 1})), Flip(shown.At({1, 0}))};
       // Behind a popup's cover, it is not in sight.
       const Ref<Object> hit = Stage::Raycast(items, box.Center());
-      seen.control = item.catchesPointer && Reacts(*item.object, hit, box.Center());
+      const Ref<Object> reached = Listening(hit);
+      seen.uncovered = reached && reached == Listening(item.object);
+      seen.control = item.catchesPointer && reached.Pointer() == item.object &&
+                     app_.events.taps.Takes(*item.object);
       seen.target = item.object->Find<Collider>() && ShowsWords(*item.object) &&
                     (!hit || hit->IsWithin(*item.object) || !Before(items, *item.object, *hit));
       seen.round = item.object->Find<CircleCollider>() != nullptr;
+      seen.opacity = placement.opacity * (item.graphic ? item.graphic->color.a : 1);
     }
     if (auto* label = dynamic_cast<Label*>(item.graphic)) {
       all.back().text = label->text;
@@ -141,10 +138,12 @@ std::vector<Seen> Driver::Look() {
 }
 
 bool Driver::Reaches(Vec2 at) {
-  at = Flip(at);
-  Ref<Object> hit = Stage::Raycast(app_.stage.Items(), at);
-  while (hit && !ListensToPointer(*hit)) hit = hit->Parent();
-  return !hit || (app_.events.Ready(*hit) && !app_.events.Echoes(at, hit));
+  const Ref<Object> hit = ControlAt(at);
+  return !hit || app_.events.taps.Takes(*hit);
+}
+
+Ref<Object> Driver::ControlAt(Vec2 at) {
+  return Listening(Stage::Raycast(app_.stage.Items(), Flip(at)));
 }
 
 std::vector<std::string> Driver::Sounding() const {
@@ -164,6 +163,7 @@ void Driver::Frame() {
 }
 
 void Driver::Touch(Input::Touch::Kind kind, Vec2 at) {
+  if (kind == Input::Touch::down && !Reaches(at)) report.refused.push_back(ControlAt(at)->Path());
   finger_ = at;
   app_.input.Feed(kind, Flip(at));
   Frame();

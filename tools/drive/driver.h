@@ -14,6 +14,7 @@ namespace drive {
 struct Report {
   std::vector<std::string> errors, log, sounds, toasts;
   std::vector<std::string> unprepared;  ///< Sounds played without being readied ahead.
+  std::vector<std::string> refused;     ///< The controls that a press came down on in vain.
 };
 
 /// Something on screen. Coordinates here are pixels from the top left.
@@ -27,6 +28,9 @@ struct Seen {
   bool broken = false;   ///< A word of its text is split between lines.
   float textHeight = 0;  ///< The size that its letters are shown at, in pixels.
   bool control = false;  ///< A press at its centre reaches it, and it reacts.
+  /// A press at its centre reaches the control that it is or lies in, whether or not that reacts.
+  bool uncovered = false;
+  float opacity = 0;
   /// It is aimed at, as a body that shows words: a ball or a finger decides by touching it.
   bool target = false;
   bool round = false;  ///< Its body is a circle within its box.
@@ -48,6 +52,8 @@ class Driver {
   std::vector<Seen> Look();
   /// Whether a press at `at` would reach what lies there, if anything listens there at all.
   bool Reaches(engine::Vec2 at);
+  /// What listens to a press at `at`, whether or not it would take it.
+  engine::Ref<engine::Object> ControlAt(engine::Vec2 at);
   /// The clips that would be heard now, in the order they began.
   std::vector<std::string> Sounding() const;
 

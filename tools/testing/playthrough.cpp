@@ -1,6 +1,7 @@
 #include "tools/testing/playthrough.h"
 
 #include <fstream>
+#include <ranges>
 
 #include "engine/storage/files.h"
 #include "tools/pack/packer.h"
@@ -14,6 +15,16 @@ namespace {
 
 constexpr float kFrame = 1.f / 60;
 constexpr float kSmallestControl = 63.5f;
+/// A control shown fainter than this is off, as a dimmed button is.
+constexpr float kDimmed = 0.6f;
+/// A control that moves, grows or shrinks by less than this, in pixels, over a tenth of a second
+/// holds still, and looks ready to a child.
+constexpr float kStill = 1;
+constexpr int kStillFrames = 6;
+/// How long it is watched for growing, which a wobble does only by turns, and by at most this
+/// share of its size: a card that turns over narrows to nothing.
+constexpr float kWobble = 0.3f;
+constexpr int kWatchedFrames = 12;
 /// How far two things may overlap at their edges, as a lip or a fin does.
 constexpr float kBrush = 6;
 
@@ -143,6 +154,7 @@ void Playthrough::LaunchSource(const std::string& yaml, const fs::path& beside) 
 void Playthrough::LaunchWith(Host::Extras extras) {
   Finish();
   extras_ = std::move(extras);
+  lastTap_ = -1e9;  // A new launch keeps a new time.
   driver = std::make_unique<drive::Driver>(player::Launch{extras_, dataFolder, seed, today});
 }
 
@@ -208,35 +220,88 @@ void Playthrough::WaitFor(const std::string& name, float seconds) try {
   throw Error("{} did not appear within {} s", name, seconds);
 }
 
-void Playthrough::Tap(const std::string& name) {
-  for (float waited = 0; waited < 5; waited += kFrame) {
-    for (const Seen& seen : All(name)) {
-      if (!seen.control) continue;
-      // It must hold still for a frame, or the finger would come down behind it.
-      Wait(kFrame);
-      for (const Seen& now : All(name)) {
-        if (now.object == seen.object && now.control &&
-            glm::distance(now.box.min, seen.box.min) < 8)
-          return Tap(now);
-      }
-      break;
+std::optional<Seen> Playthrough::LooksReady(const std::function<bool(const Seen&)>& which) {
+  // As a child sees it: there, in front, not dimmed, and no longer on its way in, though it may
+  // wobble where it stands. The tap rule is asked only whether a wobbling control is still
+  // growing in, which the eye cannot tell.
+  const auto find = [&]() -> std::optional<Seen> {
+    for (const Seen& seen : driver->Look()) {
+      if (which(seen) && seen.uncovered && seen.opacity > kDimmed) return seen;
     }
-    Wait(kFrame);
+    return {};
+  };
+  std::vector<Seen> frames;
+  for (int frame = 0; frame <= kWatchedFrames; ++frame) {
+    if (frame > 0) Wait(kFrame);
+    const std::optional<Seen> now = find();
+    if (!now || (!frames.empty() && now->object != frames.front().object)) return {};
+    frames.push_back(*now);
   }
-  throw Error("{} cannot be pressed", name);
+  const auto size = [](const Seen& seen) { return seen.box.Size().x + seen.box.Size().y; };
+  const Seen &first = frames[frames.size() - 1 - kStillFrames], &last = frames.back();
+  const bool still = glm::distance(last.box.Center(), first.box.Center()) < kStill &&
+                     std::abs(last.opacity - first.opacity) < 0.02f;
+  // Growing or shrinking all the while, it is still on its way; a shake or a pulse grows and
+  // shrinks by turns.
+  const auto changes = [&](auto&& way) {
+    return std::ranges::adjacent_find(frames, [&](const Seen& a, const Seen& b) {
+             return way(size(b) - size(a));
+           }) != frames.end();
+  };
+  const auto [smallest, largest] = std::ranges::minmax(frames | std::views::transform(size));
+  const bool wobbles = changes([](float by) { return by > 0.01f; }) &&
+                       changes([](float by) { return by < -0.01f; }) &&
+                       largest - smallest < kWobble * largest;
+  if (!still) return {};
+  if (std::abs(size(last) - size(first)) < kStill) return last;
+  // A wobble may hide that it is still growing in, as a card that pops in with a punch does: that
+  // is not a fault of the rule's.
+  return wobbles && app().events.taps.Ready(*last.object) ? std::optional(last) : std::nullopt;
+}
+
+void Playthrough::Tap(const std::string& name) {
+  TapOnce(name, [&](const Seen& seen) { return Named(seen, name); });
 }
 
 void Playthrough::Tap(const Seen& seen) {
-  const Vec2 point = seen.box.Center();
-  WaitToReach(point);
-  TapAt(point);
+  TapOnce(seen.path, [&](const Seen& now) { return now.object == seen.object; });
 }
 
+void Playthrough::Hammer(const std::string& name, int times) {
+  Tap(name);
+  const Vec2 spot = lastTapAt_;
+  for (int tap = 1; tap < times; ++tap) TapAt(spot);
+}
+
+void Playthrough::Hammer(const Seen& seen, int times) {
+  Tap(seen);
+  for (int tap = 1; tap < times; ++tap) TapAt(seen.box.Center());
+}
+
+void Playthrough::TapOnce(const std::string& name, const std::function<bool(const Seen&)>& which) {
+  // A child's next tap is not the second half of a double tap.
+  while (app().time.now - lastTap_ < engine::TapRule::kDoubleTapTime) Wait(kFrame);
+  for (float waited = 0; waited < 5; waited += kFrame) {
+    if (const std::optional<Seen> seen = LooksReady(which)) {
+      const size_t refused = driver->report.refused.size();
+      const bool coming = !app().events.taps.Ready(*seen->object);
+      TapAt(seen->box.Center());
+      if (driver->report.refused.size() > refused)
+        throw Error("{} looked ready at {:.2f} s, and took no tap: {}", name, app().time.now,
+                    coming ? "it was still coming in" : "it was off, or an echo of the last tap");
+      return;
+    }
+    Wait(kFrame);
+  }
+  throw Error("{} did not look ready to be pressed within 5 s", name);
+}
 void Playthrough::WaitToReach(Vec2 point) {
   for (float waited = 0; waited < 2 && !driver->Reaches(point); waited += kFrame) Wait(kFrame);
 }
 
 void Playthrough::TapAt(Vec2 point) {
+  lastTap_ = app().time.now;
+  lastTapAt_ = point;
   driver->Down(point);
   driver->Up();
 }

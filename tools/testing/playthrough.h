@@ -71,11 +71,19 @@ class Playthrough : public Test {
   void WaitUntil(const std::function<bool()>& done, float seconds = 30);
   /// Until it is on screen.
   void WaitFor(const std::string& name, float seconds = 30);
-  /// Waits briefly, if it must, for the control to be within reach.
+  /// Taps once, as a child does: as soon as the control looks ready, and not as the second half of
+  /// a double tap. A control that looks ready and takes no tap fails the test, and so does one that
+  /// does not look ready within 5 s.
   void Tap(const std::string& name);
   void Tap(const char* name) { Tap(std::string(name)); }
-  /// Once what lies there is drawn at rest, as a child would wait.
   void Tap(const Seen& seen);
+  /// Taps it once it looks ready, then again on that spot, `times` in all, as fast as a child
+  /// hammers: only the first tap must be taken.
+  void Hammer(const std::string& name, int times);
+  void Hammer(const Seen& seen, int times);
+  /// The front-most of those `which` picks, once it looks ready to be pressed: it is in front,
+  /// not dimmed, and has held still for a moment. None if it does not look so now.
+  std::optional<Seen> LooksReady(const std::function<bool(const Seen&)>& which);
   void TapAt(Vec2 point);
   /// Waits briefly, if it must, for what lies there to be drawn at rest, as a child would wait.
   void WaitToReach(Vec2 point);
@@ -112,9 +120,12 @@ class Playthrough : public Test {
 
  private:
   void Finish();
+  void TapOnce(const std::string& name, const std::function<bool(const Seen&)>& which);
 
   std::filesystem::path previousFolder_ = std::filesystem::current_path();
   engine::Host::Extras extras_;
+  double lastTap_ = -1e9;
+  Vec2 lastTapAt_{0};
 };
 
 }  // namespace testing

@@ -48,7 +48,7 @@ struct BalanceScale : Playthrough {
     Wait(0.4f);
     CheckScreen("choice");
     const Seen button = One(level);
-    for (int taps = 0; taps < 3; ++taps) Tap(button);
+    Hammer(button, 3);
     Wait(0.8f);
     CheckScreen("instruction");
     Tap("StartBtn");

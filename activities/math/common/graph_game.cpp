@@ -34,7 +34,7 @@ void QuestionPanelAnimation(Ref<Object> question, std::string text) {
 void GraphGame::Declare(Members& members) {
   GraphMenus::Declare(members);
   FIELDS(gridViewList, dataContainer, questionA, questionB, questionBAnswersPanel, keyboardPanel,
-         inputFieldTxt, overlay, gameOverPanel);
+         inputFieldTxt, gameOverPanel);
   OPTIONAL_FIELDS(questionAInputTxt);
   HANDLERS(JumpToNextGraph, OptionsKeys, KeyboardKeys);
 }
@@ -127,6 +127,7 @@ void GraphGame::ShowQuestionA() {
   inputFieldTxt->text = kNoEntry;
   tween::PunchScale(questionAInputTxt, Vec2(0.2f), 1, 2, 1).Loop();
   QuestionPanelAnimation(questionA, Worded(CurrentCategory().questionA, item.name));
+  asked_ = 0;
 }
 
 void GraphGame::ShowQuestionB() {
@@ -135,12 +136,14 @@ void GraphGame::ShowQuestionB() {
   const auto [smallest, largest] = std::ranges::minmax(yAxisDataList);
   currentQuestionCharacterCount = type == 0 ? largest : smallest;
   QuestionPanelAnimation(questionB, Worded(category.questionB, category.questionBType[type]));
+  asked_ = 1;
 }
 
 void GraphGame::HideQuestions() {
   tween::Kill(questionAInputTxt);  // Or each graph would add its pulse to the earlier ones.
   for (const auto& panel : {questionA, questionB, keyboardPanel}) panel->SetActive(false);
   keyboardDigitCount = 0;
+  asked_.reset();
 }
 
 void GraphGame::OpenKeyboard() {
@@ -164,10 +167,9 @@ void GraphGame::OptionsKeys() {
 }
 
 Routine GraphGame::CheckAnswer(int questionNo, std::string optionKeyName) {
-  if (overlay->Active()) co_return;
-  overlay->SetActive(true);
   co_await Seconds(0.1f);
-  overlay->SetActive(false);
+  // An answer that comes after the right one finds its question gone.
+  if (asked_ != questionNo) co_return;
   if (questionNo == 0 && inputFieldTxt->text == kNoEntry) co_return;
 
   const std::optional<int> answer =
@@ -228,7 +230,6 @@ Routine GraphGame::ShowNextQuestionWithWAit(float pause) {
     co_await GameOver();
     co_return;
   }
-  overlay->SetActive(false);
   SelectGridView();
   appearing_ = StartRoutine(SelectCategoryItemsToBeAppear());
   BackgroundAnimation();
@@ -236,7 +237,6 @@ Routine GraphGame::ShowNextQuestionWithWAit(float pause) {
 }
 
 Routine GraphGame::ShowGameOver(float pause, std::string popup, float punch, float seconds) {
-  overlay->SetActive(true);
   co_await Seconds(pause);
   gameOverPanel->SetActive(true);
   tween::PunchScale(gameOverPanel->Child(popup), Vec2(punch), seconds, 4, 5);

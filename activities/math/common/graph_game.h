@@ -90,12 +90,13 @@ class GraphGame : public GraphMenus {
   Routine ShowNextQuestionWithWAit(float pause);
 
   const Rules rules;
-  Ref<Object> questionA, questionB, questionBAnswersPanel, overlay, gameOverPanel;
+  Ref<Object> questionA, questionB, questionBAnswersPanel, gameOverPanel;
 
   GraphCategories selectedCategoryList;
   int currentCategoryIndex = 0;
   std::vector<int> yAxisDataList;
   int currentQuestionCharacterCount = 0;  // The value that the question expects.
+  std::optional<int> asked_;              // The question on screen, 0 for A and 1 for B.
   Ref<Task> appearing_;                   // The graph's items coming in.
 };
 

@@ -38,6 +38,7 @@ void GraphMenus::GamePlayAnimations() {
 }
 
 void GraphMenus::GoToMainMenu() {
+  app().Hush();
   gamePlay->SetEnabled(false);
   mainMenu->SetEnabled(true);
   MainMenuAnimations();

@@ -8,7 +8,7 @@ namespace activities {
 class GraphMenus : public Activity, public SoundSwitches {
  public:
   void GamePlayAnimations();
-  /// The graph in progress stays as it is.
+  /// The graph in progress stays as it is, but what it set going falls silent.
   void GoToMainMenu();
   virtual void GotoSettings() = 0;
   void CloseButton() { MainMenuAnimations(); }

@@ -64,7 +64,7 @@ struct GraphPlay : Playthrough {
     Wait(0.3f);
     EXPECT_EQ(Heard("wrong"), wrongs + 1);
     const Seen right = WithText((largest ? high : low).name);
-    for (int taps = 0; taps < 3; ++taps) Tap(right);
+    Hammer(right, 3);
     Wait(1.4f);
   }
 
@@ -152,7 +152,7 @@ TEST_F(GraphPlay, BarsFromMenuToEndAndAgain) {
     BuildBars();
     CheckScreen("build");
     const Seen check = One("CheckBtn");
-    for (int taps = 0; taps < 3; ++taps) Tap(check);
+    Hammer(check, 3);
     EXPECT_EQ(Heard("right"), rights + 1);
     const std::string answer = AnswerA();
     Type("AnswerField", "4<");
@@ -180,7 +180,7 @@ TEST_F(GraphPlay, LinesFromMenuToEndAndAgain) {
     CheckScreen("build");
     const int wrongs = Heard("wrong"), rights = Heard("right");
     const Seen check = One("CheckBtn");
-    for (int taps = 0; taps < 3; ++taps) Tap(check);
+    Hammer(check, 3);
     EXPECT_EQ(Heard("right"), rights + 1);
     EXPECT_EQ(Heard("wrong"), wrongs);
     const std::string answer = AnswerA();
@@ -250,6 +250,31 @@ TEST_F(GraphPlay, AGraphCanBePausedOrSkippedAtAnyPoint) {
   WaitFor("QuestionB", 1);
 }
 
+// A question is decided by the first right answer, however fast another follows it, and a wrong
+// one leaves the next within reach at once.
+TEST_F(GraphPlay, AQuestionIsDecidedOnceHoweverFastTheAnswersCome) {
+  for (const bool rightFirst : {true, false}) {
+    SCOPED_TRACE(rightFirst ? "right, then wrong" : "wrong, then right");
+    Begin("bar-graph");
+    BuildBars();
+    Tap("CheckBtn");
+    Type("AnswerField", AnswerA());
+    WaitFor("QuestionB", 1);
+    Wait(1);
+    const bool largest = Value(Text("QuestionB/QuestionTxt"), HasSubstr("most"));
+    const auto [low, high] = std::ranges::minmax(items, {}, &Item::value);
+    const Seen right = WithText((largest ? high : low).name),
+               wrong = WithText((largest ? low : high).name);
+    const int rights = Heard("right"), wrongs = Heard("wrong");
+    Tap(rightFirst ? right : wrong);
+    TapAt((rightFirst ? wrong : right).box.Center());
+    Wait(1.5f);
+    EXPECT_EQ(Heard("right"), rights + 1);
+    EXPECT_EQ(Heard("wrong"), wrongs + !rightFirst);
+    EXPECT_EQ(Logged("next graph"), 1);
+  }
+}
+
 TEST_F(GraphPlay, TheSettingsOpenAndCloseAgain) {
   for (const char* scene : {"bar-graph", "line-graph", "pictograph"}) {
     Launch(scene);
@@ -300,6 +325,16 @@ TEST_F(GraphPlay, ValuesThatCannotBePlayedAreRefused) {
   }
   EXPECT_THAT([&] { Pack(scene.substr(0, scene.find("- categoryName: Shop"))); },
               ThrowsMessage<std::exception>(HasSubstr("too few categories")));
+}
+
+// What play set going is not heard over the menu that the pause button leads back to.
+TEST_F(GraphPlay, PausingSilencesWhatPlayBegan) {
+  Begin("bar-graph");
+  ASSERT_THAT(driver->Sounding(), Contains("next"));
+  Tap("PauseBtn");
+  EXPECT_TRUE(Sees("PlayBtn"));
+  EXPECT_THAT(driver->Sounding(), Not(Contains("next")));
+  EXPECT_THAT(driver->Sounding(), Contains("sparkle")) << "the menu's own sound plays";
 }
 
 }  // namespace

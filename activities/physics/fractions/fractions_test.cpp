@@ -26,6 +26,7 @@ struct Fractions : Playthrough {
   void SwitchEffectsOn() {
     Tap("SettingsBtn");
     const auto slider = One("MusicSlider").box;
+    Wait(engine::TapRule::kDoubleTapTime);  // Sooner, it would be the echo of the first tap.
     TapAt({slider.max.x - 10, slider.Center().y});
     Tap("CloseBtn");
   }
@@ -308,6 +309,7 @@ TEST_F(Fractions, EachSwitchSaysWhatItSilences) {
     return One("MusicSlider/Fill Area/OnOffTxt").object->Get<engine::Label>()->align;
   };
   EXPECT_EQ(align(), engine::Align::right);
+  Wait(engine::TapRule::kDoubleTapTime);  // Sooner, it would be the echo of Settings.
   TapAt({slider.max.x - 10, slider.Center().y});
   EXPECT_EQ(Text("MusicSlider/Fill Area/OnOffTxt"), "ON");
   EXPECT_EQ(align(), engine::Align::center);
@@ -318,6 +320,7 @@ TEST_F(Fractions, EachSwitchSaysWhatItSilences) {
 
   Tap("SettingsBtn");
   const auto tune = One("SoundSlider").box;
+  Wait(engine::TapRule::kDoubleTapTime);
   TapAt({tune.max.x - 10, tune.Center().y});
   Wait(0.5f);
   EXPECT_EQ(app().prefs.GetInt("sound"), 1);
@@ -439,10 +442,11 @@ TEST_F(EditedFractions, ATileLetGoOverNoAreaStaysWhereItIs) {
 TEST_F(EditedFractions, TheBoundRestartReloadsTheSceneAfterFourSeconds) {
   LaunchSource(Edited({{"onTutorial: Game.Tutorial", "onTutorial: Game.TestRestart"}}), kOwn);
   Tap("TutorialBtn");
+  const double restarted = app().time.now;
   Tap("PlayBtn");
-  Wait(3.6f);
+  Wait(3.9f - static_cast<float>(app().time.now - restarted));
   EXPECT_FALSE(Sees("PlayBtn"));
-  Wait(0.5f);
+  Wait(0.2f);
   EXPECT_TRUE(Sees("PlayBtn")) << "the menu of a new start";
 }
 

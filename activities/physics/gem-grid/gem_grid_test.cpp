@@ -205,7 +205,9 @@ TEST_F(GemGrid, PlaysALevelFromMenuToResultsAndOnToTheNext) {
   EXPECT_EQ(Text("LevelNumber"), "1");
   EXPECT_EQ(Heard("win"), 2);
 
+  ASSERT_THAT(driver->Sounding(), Contains("win"));
   Tap("NextLevel");
+  EXPECT_THAT(driver->Sounding(), Not(Contains("win"))) << "the results fall silent";
   Wait(1);
   EXPECT_EQ(Text("UpperTxt"), "LEVEL 02");
   EXPECT_EQ(Heard("next"), 1);
@@ -331,7 +333,9 @@ TEST_F(GemGrid, ALevelChosenWhileTheLastCardStillShowsCanBePlayed) {
   FinishLevel();
   WaitUntil([&] { return CanPress("PlayAgain") && One("ResultCard").box.Size().x > 300; }, 2);
   ASSERT_NE(Text("ResultCard/UpperTxt"), "GOOD JOB!");
+  ASSERT_THAT(driver->Sounding(), Contains("win"));
   Tap("PlayAgain");
+  EXPECT_THAT(driver->Sounding(), Not(Contains("win"))) << "the results fall silent";
   Tap("Level3");
   ClosePopup();
   AnswerOne();

@@ -101,6 +101,7 @@ TEST_F(IceballGame, PlaysFromTheMenuToTheEndAndAgain) {
     return One("MusicSlider/Fill Area/OnOffTxt").object->Get<engine::Label>()->align;
   };
   EXPECT_EQ(align(), engine::Align::right);
+  Wait(engine::TapRule::kDoubleTapTime);  // Sooner, it would be the echo of Settings.
   TapAt(One("MusicSlider").box.Center() + Vec2(80, 0));
   EXPECT_EQ(Text("MusicSlider/Fill Area/OnOffTxt"), "ON");
   EXPECT_EQ(align(), engine::Align::left) << "clear of the knob";
@@ -279,11 +280,11 @@ TEST_F(IceballGame, AFallingBallTumblesOnAnotherAndStillReportsItsLanding) {
     return !ball->Active() || !ball->Get<engine::CircleCollider>()->Enabled();
   };
   WaitUntil([&] { return landed(first) && landed(second); }, 5);
-  const float when = app().time.now;
+  const double when = app().time.now;
   EXPECT_EQ(Cracks(), evens);
   // A ball that falls through is gone 2 s later, costing nothing.
   WaitUntil([&] { return !first->Active() && !second->Active(); }, 2.1f);
-  EXPECT_GT(app().time.now - when, evens == 2 ? 0 : 1.5);
+  EXPECT_GE(app().time.now - when, evens == 2 ? 0 : 1.5);
   EXPECT_EQ(Cracks(), evens);
 }
 

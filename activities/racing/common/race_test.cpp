@@ -38,6 +38,8 @@ struct Racing : Playthrough {
   void AnswerAll(bool right, float pace) {
     for (int left = Questions(); left > 0; --left) {
       Drive(pace);
+      // The options show the next question only once the last has been answered.
+      WaitUntil([&] { return driver->Reaches(Option(right).box.Center()); }, 1);
       Tap(Option(right));
     }
   }
@@ -139,7 +141,7 @@ TEST_P(EverySumRace, AQuestionTakesOneAnswer) {
     expected.push_back(Text("LeftTxt") + Text("OperatorTxt") + Text("RightTxt") + " = " +
                        *right.text);
     Tap(right);
-    Tap(wrong);
+    TapAt(wrong.box.Center());  // Straight after: it shows the next question by now.
     EXPECT_EQ(Text("AnswerTxt"), right.text);
     Wait(0.1f);
   }
@@ -204,8 +206,7 @@ TEST_F(Racing, TheRunwayReviewsWhatItCouldAsk) {
   Begin("runway-race");
   EXPECT_EQ(Logged("it has no answers"), 4);
   const Seen parrot = WithText("a parrot");
-  Tap(parrot);
-  Tap(parrot);
+  Hammer(parrot, 2);
   EXPECT_EQ(One("QuestionImg").sprite, "helicopter");
   for (const char* answer : {"boat", "Tuesday"}) {
     Wait(0.1f);
@@ -418,7 +419,7 @@ TEST_F(Racing, TheRunwayAsksEveryQuestionOfAnExerciseThatFitsAndRefusesALargerOn
       EXPECT_NO_THROW(WaitUntil([&] { return CanPress(fmt::format("Slot{}", answer)); }, 1));
     }
     if (answersOfFirst == 12) CheckScreen("twelve-answers");
-    AnswerAll(true, 0.2f);
+    AnswerAll(true, 0.5f);  // Brisk, but no double tap.
     EXPECT_EQ(Place(), 0);
     const auto number = [&] { return fmt::format("{}", questions); };
     for (int drags = 0; !SeesText("Question " + number() + ": " + (questions == 1 ? "a1" : "yes"));

@@ -107,8 +107,7 @@ TEST_F(FoodChainLesson, PlaysFromMenuToResultAndAgain) {
   Wait(0.5f);
   CheckReadableScreen("intro");
   const Vec2 foxPlace = Slot("Fox").box.Center();
-  Tap("Panel/Play");
-  Tap("Panel/Play");
+  Hammer("Panel/Play", 2);
   Wait(2);
   EXPECT_TRUE(SeesText("All food chains begin with energy from the Sun."));
   Wait(10);

@@ -56,7 +56,7 @@ TEST_F(HandWashing, AnUnhurriedChildWashesInTimeAndPlaysAgain) {
   CheckScreen("tap");
   TapAt({1076, 310});  // The soap, too soon.
   const Seen tap = One("HandWash/Tap");
-  for (int taps = 0; taps < 3; ++taps) Tap(tap);
+  Hammer(tap, 3);
   Wait(1);
   CheckScreen("wet");
   EXPECT_EQ(Heard("water"), 1);
@@ -73,7 +73,7 @@ TEST_F(HandWashing, AnUnhurriedChildWashesInTimeAndPlaysAgain) {
     CheckScreen(motion);
     const int keys = motion == "fingertips" ? 3 : 2;
     for (int move = 0; move < 6; ++move) {
-      Tap(One(fmt::format("Key{}", "ABC"[(move + 1) % keys])));  // Out of turn.
+      TapAt(One(fmt::format("Key{}", "ABC"[(move + 1) % keys])).box.Center());  // Out of turn.
       ASSERT_EQ(Frames(), fmt::format("{}-{}", motion, move % keys + 1));
       Wait(1);
       Tap(fmt::format("Key{}", "ABC"[move % keys]));
@@ -100,7 +100,7 @@ TEST_F(HandWashing, TimeUpBlocksTheKeypadEvenUnderAHeldFinger) {
   driver->Down(key.box.Center());
   WaitFor("TimeUp/Cover", 60);
   driver->Up();
-  Tap(key);
+  TapAt(key.box.Center());  // Under the cover.
   Wait(1);
   CheckScreen("time-up");
   EXPECT_EQ(Text("ClockTxt"), "0");
@@ -126,10 +126,14 @@ TEST_F(HandWashing, SlidesFollowSidewaysSwipesAndDots) {
   EXPECT_EQ(Slide(), 9);
 
   Tap(All("Dot(Clone)").at(3));
-  EXPECT_FALSE(CanPress("Dot(Clone)"));
   swipe({200, 0});  // While the jump waits.
   Wait(0.4f);
   EXPECT_EQ(Slide(), 3);
+  // A second dot, tapped while a jump waits, is where the slides end.
+  Tap(All("Dot(Clone)").at(6));
+  TapAt(All("Dot(Clone)").at(1).box.Center());
+  Wait(0.4f);
+  EXPECT_EQ(Slide(), 1);
   Tap(All("Dot(Clone)").at(9));
   Tap("TryBtn");
   WaitFor("StartBtn");

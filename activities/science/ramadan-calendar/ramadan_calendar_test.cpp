@@ -4,8 +4,10 @@
 
 #include <csignal>
 
+#include <set>
 #include "activities/science/ramadan-calendar/json_helper.h"
 #include "engine/storage/files.h"
+
 #include "tools/testing/playthrough.h"
 
 namespace testing {
@@ -103,9 +105,10 @@ TEST_F(RamadanCalendar, TodayCanBeAnsweredAgainAndLaterDaysAreLocked) {
   Answer(others);
   EXPECT_EQ(File(), CalendarText(30, others));
 
+  const Vec2 close = One("Form/Card/CloseBtn").box.Center();
   Tap("Form/Card/CloseBtn");
   Wait(0.3f);
-  Tap(One("Form/Card/CloseBtn"));
+  TapAt(close);
   Wait(0.55f);
   Open(1);
   Wait(1);
@@ -163,12 +166,16 @@ TEST_F(RamadanCalendar, DaysAreJudgedByTheirWholeDate) {
     Wait(2.2f);
     EXPECT_EQ(Sees("Badge") ? One("Badge").sprite : "", day.badge);
     if (Sees("Badge")) Tap("Reward/Card/OkBtn");
-    const auto ids = All("Id");
-    std::vector<int> pulsing;
-    for (const Seen& id : ids) {
-      if (std::abs(id.box.Size().y - ids[0].box.Size().y) > 2)
-        pulsing.push_back(std::stoi(id.text.value()));
+    // Watched for a moment, as a pulse passes through its rest size.
+    std::set<int> seenPulsing;
+    for (int frame = 0; frame < 30; ++frame, Wait(1.f / 60)) {
+      const auto ids = All("Id");
+      for (const Seen& id : ids) {
+        if (std::abs(id.box.Size().y - ids[0].box.Size().y) > 2)
+          seenPulsing.insert(std::stoi(id.text.value()));
+      }
     }
+    const std::vector<int> pulsing(seenPulsing.begin(), seenPulsing.end());
     EXPECT_EQ(pulsing, day.pulsing ? std::vector{day.pulsing} : std::vector<int>());
     CheckScreen("whole-dates");
     for (const int id : day.open) {

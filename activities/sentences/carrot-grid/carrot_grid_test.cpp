@@ -32,7 +32,11 @@ TEST_F(CarrotGrid, PlaysFromMenuToReviewAndAgain) {
   CheckScreen("instructions");
   Tap("StartBtn");
 
-  Pick({"dog", "dog", "hat", "hat"});
+  // A tile tapped again once it is chosen is not chosen twice.
+  for (const char* word : {"dog", "hat"}) {
+    Pick({word});
+    TapAt(WithText(word).box.Center());
+  }
   Wait(1);
   CheckScreen("play");
   EXPECT_EQ(All("Tile").size(), 8u);

@@ -174,6 +174,7 @@ void CricketGame::ClearScore() {
 
 void CricketGame::PlayAgain() {
   if (!Leave(Phase::results)) return;
+  app().Hush();
   ClearScore();
   CloseResults();
   repositioning = StartRoutine(Repositioning());
@@ -182,6 +183,7 @@ void CricketGame::PlayAgain() {
 
 void CricketGame::NextLevel() {
   if (!Leave(Phase::results)) return;
+  app().Hush();
   ClearScore();
   CloseResults();
   PlaySound(nextRoundAudioClip);

@@ -223,8 +223,9 @@ TEST_F(Cricket, NextAsTheTimeRunsOutIsJudgedWithNoSecondWicket) {
   EXPECT_EQ(Text("AchievedTxt") + "/" + Text("TotalTxt"), "1/2");
 }
 
-// The marks of the right and wrong answers start every new innings blank.
-TEST_F(Cricket, PlayAgainAndNextLevelClearTheMarks) {
+// The marks of the right and wrong answers start every new innings blank, and the results' fanfare
+// is not heard over it.
+TEST_F(Cricket, PlayAgainAndNextLevelClearTheMarksAndSilenceTheResults) {
   for (const char* button : {"ReplayBtn", "NextLevelBtn"}) {
     SCOPED_TRACE(button);
     const std::string source = SourceOf("activities/sentences/cricket");
@@ -248,8 +249,10 @@ TEST_F(Cricket, PlayAgainAndNextLevelClearTheMarks) {
     Start();
     for (const char* word : {"Which", "Is", "Which", "Do", "Which"}) Bat({word});
     EXPECT_THAT(marks(), Each(true));
+    ASSERT_THAT(driver->Sounding(), Contains("win"));
     Tap(button);
     EXPECT_THAT(marks(), AllOf(SizeIs(5), Each(false)));
+    EXPECT_THAT(driver->Sounding(), Not(Contains("win"))) << "the results fall silent";
   }
 }
 

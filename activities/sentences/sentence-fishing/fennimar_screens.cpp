@@ -144,6 +144,7 @@ Routine Fennimar::GameOver() {
 }
 
 void Fennimar::NextLevel() {
+  app().Hush();
   resultPanel->SetActive(false);
   isLevelCanvas = false;
   ++level;
@@ -151,6 +152,7 @@ void Fennimar::NextLevel() {
 }
 
 void Fennimar::PlayAgain() {
+  app().Hush();
   resultPanel->SetActive(false);
   gamePlayCanvas->SetEnabled(false);
   GotoLevelSelectionScreen();

@@ -209,7 +209,9 @@ TEST_F(SentenceFishing, PlaysFromMenuToResultsAndAgain) {
   CheckScreen("results");
   EXPECT_EQ(Text("AchievedTxt") + "/" + Text("TotalTxt"), "4/5");
 
+  ASSERT_THAT(driver->Sounding(), Contains("win"));
   Tap("ReplayBtn");
+  EXPECT_THAT(driver->Sounding(), Not(Contains("win"))) << "the results fall silent";
   Tap("MediumBtn");
   Wait(7.5f);
   EXPECT_EQ(Text("ClockTxt"), "01:29");
@@ -255,7 +257,9 @@ TEST_F(SentenceFishing, ATimeOutEndsADragAndSolvesOddOrdersAscending) {
   EXPECT_EQ(Strip(), sample[0]);
 
   Wait(4);
+  ASSERT_THAT(driver->Sounding(), Contains("win"));
   Tap("NextLevelBtn");
+  EXPECT_THAT(driver->Sounding(), Not(Contains("win"))) << "the results fall silent";
   Wait(1);
   EXPECT_EQ(Text("LevelTxt"), "Level:\nHard");
   WaitFor("ResultHomeBtn", 70);

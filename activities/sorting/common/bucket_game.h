@@ -18,6 +18,7 @@ class BucketGame : public BucketBoard, protected Countdown {
   void SubmitButton() { ShowPopup("SubmitPopup", true); }
   void ShowResult() { GameOver(); }
   void GameOver();
+  /// Back to the levels, where the results are no longer heard.
   virtual void Restart();
 
   void Declare(Members& members) override {

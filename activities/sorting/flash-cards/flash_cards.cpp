@@ -78,13 +78,6 @@ class FlashCards final : public FlashDeck {
 
   void ButtonClickSound() { PlaySound(normalButtonAudioClip); }
 
-  /// A panel's button stays within reach while the panel leaves, but counts only once.
-  Routine Dismiss(Routine leaving) {
-    if (std::exchange(dismissing_, true)) co_return;
-    co_await std::move(leaving);
-    dismissing_ = false;
-  }
-
   // --- The instructions.
 
   Routine InstructionPopUp() {
@@ -93,7 +86,7 @@ class FlashCards final : public FlashDeck {
     co_await DropIn(instructionPopUp->Child(0));
   }
 
-  void ClosePopUp() { StartRoutine(Dismiss(CloseInstructionPopUp())); }
+  void ClosePopUp() { StartRoutine(CloseInstructionPopUp()); }
   Routine CloseInstructionPopUp() {
     co_await FlyOff(instructionPopUp->Child(0), 522);
     instructionPopUp->SetActive(false);
@@ -113,7 +106,7 @@ class FlashCards final : public FlashDeck {
     ScaleLamps(1);
   }
 
-  void CloseSettings() { StartRoutine(Dismiss(CloseAudioPanelAnimation())); }
+  void CloseSettings() { StartRoutine(CloseAudioPanelAnimation()); }
   Routine CloseAudioPanelAnimation() {
     tween::Scale(audioPanelBackground, Vec2(1.1f, 0.8f), 0.4f);
     ScaleLamps(0);
@@ -169,7 +162,7 @@ class FlashCards final : public FlashDeck {
     label->color = color;
   }
 
-  void Restart() { StartRoutine(Dismiss(Playagain())); }
+  void Restart() { StartRoutine(Playagain()); }
   Routine Playagain() {
     ShowFronts();
     co_await FlyOff(result->Child(0), 522);
@@ -181,8 +174,6 @@ class FlashCards final : public FlashDeck {
     StartRoutine(InstructionPopUp());
     Rewind();
   }
-
-  bool dismissing_ = false;
 };
 
 REGISTER(FlashCards);

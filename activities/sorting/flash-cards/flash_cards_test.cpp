@@ -59,8 +59,7 @@ TEST_F(FlashCardDeck, PlaysFromMenuToTheEndAndAgain) {
   CheckScreen("end");
 
   const int whooshes = Heard("whoosh");
-  Tap("PlayAgainBtn");
-  Tap(One("PlayAgainBtn"));
+  Hammer("PlayAgainBtn", 2);
   Wait(2);
   EXPECT_EQ(Heard("whoosh"), whooshes + 1) << "the instructions open once";
   const engine::Ref<engine::Label> theEnd =
@@ -248,6 +247,49 @@ TEST_F(FlashCardDeck, ShowsLongWordsAndAnswersWhole) {
   }
   Wait(6);
   CheckReadableScreen("long-end");
+}
+
+// A card that turns over leaves the arrows and the dots within reach.
+TEST_F(FlashCardDeck, ACardTurningOverLeavesTheWayOnOpen) {
+  for (const auto& [press, face] : {std::pair{"NextBtn", "<elephant>"}, {"3", "book"}}) {
+    SCOPED_TRACE(press);
+    Begin();
+    Tap("FlashCard(Clone)");
+    const Seen on = Sees(press) ? One(press) : WithText(press);
+    TapAt(on.box.Center());
+    Wait(1.1f);
+    EXPECT_EQ(Face(), face);
+  }
+}
+
+// Pages turned in quick succession, while a card leaves, end where the presses lead: on the card
+// whose dot alone is large.
+TEST_F(FlashCardDeck, PagesTurnedInQuickSuccessionEndWhereThePressesLead) {
+  const char* fronts[] = {"butterfly", "<elephant>", "book", "<egg>", "enormous"};
+  for (const auto& [first, second, card] : {std::tuple{"NextBtn", "PreviousBtn", 1},
+                                            {"PreviousBtn", "4", 3},
+                                            {"NextBtn", "5", 4},
+                                            {"1", "NextBtn", 1}}) {
+    SCOPED_TRACE(fmt::format("{}, then {}", first, second));
+    Begin();
+    Press("NextBtn");
+    const auto at = [&](const char* name) {
+      return (Sees(name) ? One(name) : WithText(name)).box.Center();
+    };
+    const Vec2 one = at(first), other = at(second);
+    TapAt(one);
+    Wait(0.1f);
+    TapAt(other);
+    Wait(1.5f);
+    std::vector<int> large;
+    const auto dots = app().scene.Find("Dots")->Children();
+    for (int i = 0; i < std::ssize(dots); ++i) {
+      if (dots[i]->scale.x > 1.2f) large.push_back(i);
+    }
+    EXPECT_THAT(large, ElementsAre(card));
+    EXPECT_EQ(Face(), fronts[card]);
+    EXPECT_TRUE(Sees("PreviousBtn"));
+  }
 }
 
 TEST_F(FlashCardDeck, SwitchesOutlastHome) {

@@ -136,6 +136,7 @@ void FlashDeck::PopulateAnswers(const QuestionWithAnswers& question, const Ref<O
 
 void FlashDeck::Rewind() {
   backgroundColorsIndex = 0;
+  page_ = 0;
   MoveDot(0);
   MoveToNext(0);
 }
@@ -145,45 +146,48 @@ void FlashDeck::ShowFronts() {
 }
 
 void FlashDeck::Next() {
-  const bool last = questionNo == cardsContainer->ChildCount() - 1;
-  StartRoutine(last ? Result() : TurnPage(questionNo + 1));
+  if (page_ == cardsContainer->ChildCount() - 1) {
+    StartRoutine(Result());
+  } else {
+    TurnTo(page_ + 1);
+  }
 }
 
 void FlashDeck::Previous() {
-  if (questionNo > 0) StartRoutine(TurnPage(questionNo - 1));
+  if (page_ > 0) TurnTo(page_ - 1);
 }
 
 void FlashDeck::DotsClick() {
-  StartRoutine(ProgressDots(ParseInt(Selected()->Child<Label>(0)->text)));
-}
-
-Routine FlashDeck::TurnPage(int to) {
-  co_await SpinOut();
-  MoveDot(to);
-  MoveToNext(to);
-}
-
-Routine FlashDeck::ProgressDots(int num) {
+  const int num = ParseInt(Selected()->Child<Label>(0)->text);
   MoveDot(num);
-  co_await SpinOut();
-  MoveToNext(num);
+  TurnTo(num);
 }
 
-Routine FlashDeck::SpinOut() {
-  overlay->SetActive(true);
-  FullTurn(Card(), 0.3f);
-  tween::Scale(Card(), 0, 0.3f);
-  co_await Seconds(0.3f);
+void FlashDeck::TurnTo(int page) {
+  page_ = page;
+  if (!turning_) turning_ = StartRoutine(Turning());
+}
+
+Routine FlashDeck::Turning() {
+  do {
+    FullTurn(Card(), 0.3f);
+    tween::Scale(Card(), 0, 0.3f);
+    co_await Seconds(0.3f);
+    MoveDot(page_);
+    MoveToNext(page_);
+  } while (questionNo != page_);
 }
 
 void FlashDeck::MoveDot(int to) {
-  const Ref<Object> old = dotContainer->Child(questionNo), dot = dotContainer->Child(to);
-  old->Get<Image>()->sprite = sliderDotsImages[0];
-  tween::Scale(old, 1, 0.3f);
-  dot->Get<Image>()->sprite = sliderDotsImages[1];
-  tween::Scale(dot, 1.4f, 0.3f);
+  for (int i = 0; i < dotContainer->ChildCount(); ++i) {
+    const Ref<Object> dot = dotContainer->Child(i);
+    const Ref<Image> image = dot->Get<Image>();
+    if (i != to && image->sprite != sliderDotsImages[1]) continue;
+    image->sprite = sliderDotsImages[i == to];
+    tween::Scale(dot, i == to ? 1.4f : 1, 0.3f);
+  }
   // A row too long for the screen scrolls to keep this dot in view.
-  tween::MoveAnchoredX(dotContainer, -dot->LocalPosition().x, 0.3f);
+  tween::MoveAnchoredX(dotContainer, -dotContainer->Child(to)->LocalPosition().x, 0.3f);
 }
 
 void FlashDeck::MoveToNext(int to) {
@@ -196,7 +200,6 @@ void FlashDeck::MoveToNext(int to) {
 }
 
 void FlashDeck::CheckCard() {
-  overlay->SetActive(true);
   gamePlayCanvas->object->Child<Image>(0)->color = backgroundColors[backgroundColorsIndex];
   backgroundColorsIndex = (backgroundColorsIndex + 1) % backgroundColors.size();
   StartRoutine(CardsAnimation());
@@ -205,18 +208,16 @@ void FlashDeck::CheckCard() {
 Routine FlashDeck::CardsAnimation() {
   tween::Scale(Card(), 1, 0.4f);
   FullTurn(Card(), 0.3f);
-  co_await Seconds(0.3f);  // The card has turned in, and the arrows take a tap.
-  stopAnimation();
+  co_await Seconds(0.3f);
   isCard = true;
 }
 
 void FlashDeck::BackCard(int o) {
   const Ref<Object> card = cardsContainer->Child(o);
-  overlay->SetActive(true);
   isCard = !isCard;
   ShowFace(card, isCard ? kFront : kBack);
   CardFlipSound();
-  tween::Rotate(card, {0, 360, 0}, 1, tween::Turn::whole).Then([this] { stopAnimation(); });
+  tween::Rotate(card, {0, 360, 0}, 1, tween::Turn::whole);
 }
 
 }  // namespace activities

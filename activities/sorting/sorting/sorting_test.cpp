@@ -231,5 +231,22 @@ TEST_F(Sorting, SoundSwitchesOutlastHome) {
   EXPECT_EQ(Heard("click"), clicks + 1);
 }
 
+// The results' fanfare is not heard over the levels that Play again leads back to.
+TEST_F(Sorting, PlayAgainSilencesTheResults) {
+  Launch("sorting");
+  Tap("PlayBtn");
+  Tap("EasyBtn");
+  Wait(0.6f);
+  SortAll();
+  Tap("SubmitBtn");
+  Tap("ConfirmBtn");
+  WaitFor("RestartBtn", 30);
+  ASSERT_THAT(driver->Sounding(), Contains("win"));
+  Tap("RestartBtn");
+  EXPECT_TRUE(Sees("EasyBtn"));
+  EXPECT_THAT(driver->Sounding(), Not(Contains("win")));
+  EXPECT_THAT(driver->Sounding(), Contains("click")) << "the button's own click plays";
+}
+
 }  // namespace
 }  // namespace testing

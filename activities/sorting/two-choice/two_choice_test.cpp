@@ -30,7 +30,8 @@ TEST_F(TwoChoice, PlaysFromMenuToReviewAndAgain) {
   CheckScreen("question");
   EXPECT_FALSE(Sees("NextBtn"));
   Answer("an");
-  Answer("a");
+  TapAt(WithText("a").box.Center());  // The other answer, after the question is decided.
+  Wait(0.4f);
   CheckScreen("right");
   EXPECT_EQ(Text("RightExplanationTxt"), "Yes! We say \"an\" before a vowel sound.");
   EXPECT_FALSE(Sees("WrongExplanationTxt")) << "a question is answered once";

@@ -129,6 +129,19 @@ TEST_F(LetterTiles, PlaysBothRoundsAndAgain) {
   EXPECT_EQ(MusicVolume(), 0.8f);
 }
 
+// A double tap on the speaker says the word once, and a tap after it says the word again.
+TEST_F(LetterTiles, TheSpeakerSaysTheWordOnceForEachTap) {
+  Begin();
+  const Seen speaker = One("SpeakerBtn");
+  Tap(speaker);
+  TapAt(speaker.box.Center());
+  Wait(0.5f);
+  EXPECT_EQ(Heard("speech:cat"), 1);
+  TapAt(speaker.box.Center());
+  Wait(0.1f);
+  EXPECT_EQ(Heard("speech:cat"), 2);
+}
+
 TEST_F(LetterTiles, ADisplacedOrStrayTileGoesBackToThePool) {
   Begin();
   Place("cat");

@@ -159,6 +159,7 @@ class WordSearchManager final : public WordSearchScreens {
   }
 
   void Review() {
+    app().Hush();
     hintBtn->SetActive(false);
     heading->SetActive(true);
     clock->SetActive(false);

@@ -65,7 +65,7 @@ struct WordSearch : Playthrough {
     Wait(1);
   }
   void CloseInstructions() {
-    for (int taps = 0; taps < 2; ++taps) Tap(One("OkBtn"));
+    Hammer(One("OkBtn"), 2);
     Wait(1);
   }
 
@@ -117,6 +117,7 @@ TEST_F(WordSearch, PlaysFromMenuToReviewAndAgain) {
   CheckScreen("settings");
   Tap("CloseBtn");
   Tap("PlayBtn");
+  Wait(engine::TapRule::kDoubleTapTime);  // Sooner, a tap would be the echo of Play's.
   EXPECT_TRUE(CanPress("EasyBtn")) << "it holds still, so it takes a tap at once";
   Wait(3.5f);
   CheckScreen("levels");
@@ -147,7 +148,9 @@ TEST_F(WordSearch, PlaysFromMenuToReviewAndAgain) {
   EXPECT_EQ(Text("ScoreTxt"), "5/6");
   EXPECT_TRUE(SeesText("YOU DID GREAT!"));
 
+  ASSERT_THAT(driver->Sounding(), Contains("win"));
   Tap("ReviewBtn");
+  EXPECT_THAT(driver->Sounding(), Not(Contains("win"))) << "the score card falls silent";
   CheckScreen("review");
   EXPECT_TRUE(SeesText("1 . "));
   EXPECT_FALSE(Sees("HintBtn"));

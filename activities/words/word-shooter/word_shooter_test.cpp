@@ -341,5 +341,20 @@ TEST_F(WordShooting, HidesSpareTargetsAndSkipsQuestionsWithNoRightAnswer) {
   EXPECT_EQ(All("Answer").size(), 2u);
 }
 
+// The results' fanfare is not heard over the screen that follows them, whichever way they are left.
+TEST_F(WordShooting, LeavingTheResultsSilencesTheirFanfare) {
+  for (const auto& [leave, next] :
+       {std::pair{"ReplayBtn", "EasyBtn"}, {"NextLevelBtn", "OkBtn"}, {"CloseBtn", "PlayBtn"}}) {
+    SCOPED_TRACE(leave);
+    Begin("Easy");
+    ShootAll({"cup", "night", "green", "calf", "go"});
+    WaitFor("AchievedTxt", 2);
+    ASSERT_THAT(driver->Sounding(), Contains("win"));
+    Tap(leave);
+    WaitFor(next, 2);
+    EXPECT_THAT(driver->Sounding(), Not(Contains("win")));
+  }
+}
+
 }  // namespace
 }  // namespace testing
