@@ -250,6 +250,7 @@ INSTANTIATE_TEST_SUITE_P(, EveryTemplate, ValuesIn(Templates()), NameOf);
 TEST_P(EveryTemplate, ShowsTheContentCardWhenThereIsNothingToPlay) {
   const std::string id = SampleId(GetParam());
   ExpectContentCard("seven", "the exercise id \"seven\" is not a whole number");
+  ExpectContentCard("99999999999", "the exercise id \"99999999999\" is too large");
   ExpectContentCard("999", "exercise 999 has no question that can be played");
   Sql("DROP TABLE ExerciseAnswers");
   ExpectContentCard(id, "no such table");
