@@ -144,8 +144,8 @@ TEST_F(TwoChoice, ShowsLongWordsAndAnswersWhole) {
   questions.push_back({"Which is wider?", {kWideWords[0], kWideWords[1]}});
   for (size_t i = 0; i < kWideAnswers.size(); ++i)
     questions.push_back({"Which one is warm?", {kWideAnswers[i], kWideAnswers[(i + 1) % 3]}});
-  Sql(WrittenExercise("4", questions) +
-      ";UPDATE ExerciseAnswers SET Explanation = 'Photosynthesis: hippopotamus, thunderstorm.'");
+  Sql(WrittenExercise("4", questions));
+  Sql("UPDATE ExerciseAnswers SET Explanation = 'Photosynthesis: hippopotamus, thunderstorm.'");
   Begin();
   for (size_t q = 0; q < questions.size(); ++q) {
     CheckReadableScreen(fmt::format("long-{}", q));
