@@ -31,8 +31,10 @@ std::optional<Number> TryParse(std::string_view text) {
 /// The whole of `text` as an `int`; an error says whether it is no whole number or too far from 0.
 inline int ParseInt(std::string_view text) {
   if (const auto number = TryParse<int>(text)) return *number;
-  if (TryParse<double>(text) && Trim(text).find_first_not_of("+-0123456789") == text.npos) {
-    const bool below = Trim(text).starts_with('-');
+  std::string_view digits = Trim(text);
+  const bool below = digits.starts_with('-');
+  if (below || digits.starts_with('+')) digits.remove_prefix(1);
+  if (!digits.empty() && digits.find_first_not_of("0123456789") == digits.npos) {
     throw Error("\"{}\" is too {}, as the {} whole number here is {}", text,
                 below ? "small" : "large", below ? "smallest" : "largest",
                 below ? INT_MIN : INT_MAX);
