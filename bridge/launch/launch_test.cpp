@@ -137,10 +137,12 @@ struct Ended {
 /// is asked to quit. One that does neither within 20 s is killed, with all that it started.
 Ended StartPlayer(const std::filesystem::path& player, const std::string& arguments,
                   bool inAWindow = true, std::string_view until = {}) {
-  // The player's own process id comes first, so that the display's wrapper outlives it and tidies.
-  const std::string command =
-      fmt::format(R"(exec {} sh -c 'echo $$; exec "$0" "$@"' '{}' {} 2>&1)",
-                  inAWindow ? "xvfb-run -a" : "", player.string(), arguments);
+  // A shell under the display's wrapper gives the player's process id and then its status, so
+  // that neither the wrapper's own troubles nor what else holds the output on stand in for them.
+  constexpr std::string_view kEnd = "\nthe player ended with ";
+  const std::string command = fmt::format(
+      R"(exec {} sh -c '"$0" "$@" & echo $!; wait $!; s=$?; echo; echo "{}$s"' '{}' {} 2>&1)",
+      inAWindow ? "xvfb-run -a" : "", kEnd.substr(1), player.string(), arguments);
   std::array<int, 2> pipe{};
   EXPECT_EQ(::pipe(pipe.data()), 0);
   posix_spawn_file_actions_t files;
@@ -162,8 +164,9 @@ Ended StartPlayer(const std::filesystem::path& player, const std::string& argume
   std::string printed;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   bool asked = false;
+  size_t end = std::string::npos;
   std::array<char, 4096> buffer{};
-  for (;;) {
+  while (end == std::string::npos || !printed.ends_with('\n')) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     pollfd output{.fd = pipe[0], .events = POLLIN, .revents = 0};
@@ -180,14 +183,14 @@ Ended StartPlayer(const std::filesystem::path& player, const std::string& argume
       asked = true;
       kill(std::stoi(printed.substr(0, firstLine)), SIGTERM);
     }
+    end = printed.find(kEnd);
   }
   close(pipe[0]);
-  int status = 0;
-  waitpid(started, &status, 0);
-  Ended ended{.printed = printed.substr(std::min(printed.size(), printed.find('\n') + 1)),
-              .status = WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-              .stopped = asked};
-  return ended;
+  waitpid(started, nullptr, 0);
+  const size_t firstLine = std::min(printed.find('\n'), printed.size());
+  return {.printed = printed.substr(firstLine + 1, end - std::min(end, firstLine + 1)),
+          .status = end == std::string::npos ? -1 : std::stoi(printed.substr(end + kEnd.size())),
+          .stopped = asked};
 }
 
 constexpr int kUsage = 64;
