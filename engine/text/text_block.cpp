@@ -15,7 +15,7 @@ constexpr float kMaxTextureSide = 4096;
 constexpr float kShapingSize = 64;
 /// The fonts leave room for stacked accents, which puts plain letters below the middle.
 constexpr float kOpticalLift = 0.05f;
-/// Its letters are small for their font size.
+/// Its letters are small for their font size. A text is set so when it is in Arabic script.
 constexpr float kArabicScale = 1.15f;
 /// From one line to the next, of the font size.
 constexpr float kLineSpacing = 1.2f, kArabicSpacing = 1.6f;
@@ -45,14 +45,11 @@ PangoContext* Context() {
   return context;
 }
 
-int Units(float length) { return std::clamp(length, 0.f, 1e6f) * PANGO_SCALE; }
+/// How far a length worked out by layout may stray from one measured here: widths and heights
+/// that were added and scaled on the way. A text that needs more than that shrinks.
+constexpr float kSlack = 0.01f;
 
-bool HasArabicScript(const std::string& text) {
-  for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
-    if (g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_ARABIC) return true;
-  }
-  return false;
-}
+int Units(float length) { return std::clamp(length, 0.f, 1e6f) * PANGO_SCALE; }
 
 void SetSource(cairo_t* cairo, Color c) { cairo_set_source_rgba(cairo, c.r, c.g, c.b, c.a); }
 
@@ -100,7 +97,7 @@ void SetText(PangoLayout* layout, const std::string& text, const TextStyle& styl
   pango_font_description_set_absolute_size(font, Units(kShapingSize));
   pango_layout_set_font_description(layout, font);
 
-  const bool arabic = HasArabicScript(text);
+  const bool arabic = ArabicScript(text);
   g_autoptr(PangoAttrList) attributes = pango_attr_list_new();
   pango_attr_list_insert(attributes, pango_attr_line_height_new_absolute(Units(
                                          kShapingSize * (arabic ? kArabicSpacing : kLineSpacing))));
@@ -149,10 +146,10 @@ Rect TextBlock::Place(int x, int y, int width, int height) const {
 
 bool TextBlock::Fits(float size, Vec2 box) {
   shrink_ = size / kShapingSize;
-  pango_layout_set_width(layout_.get(), Units(box.x / shrink_));
+  pango_layout_set_width(layout_.get(), Units((box.x + kSlack) / shrink_));
   pango_layout_context_changed(layout_.get());  // Or Pango never wraps a lone line again.
   const Vec2 needed = LinesSize(layout_.get(), size);
-  return needed.x <= box.x + 0.5f && needed.y <= box.y + 0.5f;
+  return needed.x <= box.x + kSlack && needed.y <= box.y + kSlack;
 }
 
 bool TextBlock::SplitsAWord() const {
@@ -182,35 +179,44 @@ std::optional<Vec2> TextBlock::FittingBox(std::string_view text, const TextStyle
   SetText(layout, ValidUtf8(text.substr(0, kMaxBytes)), style, {});
   const float size = std::clamp(style.fontSize, 1.f, 1000.f);
   const Vec2 outline(2 * style.outline);
+  // As a block of that width lays it out.
   const auto within = [&](float width) {
-    pango_layout_set_width(layout, Units((width - outline.x) * kShapingSize / size));
+    pango_layout_set_width(layout, Units((width - outline.x + kSlack) * kShapingSize / size));
     return LinesSize(layout, size) + outline;
   };
-  const auto fits = [&](Vec2 box) { return box.x <= most.x + 0.5f && box.y <= most.y + 0.5f; };
+  const auto fits = [&](Vec2 box) { return box.x <= most.x + kSlack && box.y <= most.y + kSlack; };
+  // Rounded into `most`, by no more than a block lets a text stray past its box.
+  const auto fitting = [&](Vec2 box) -> std::optional<Vec2> {
+    if (!fits(box)) return {};
+    return glm::min(box, most);
+  };
 
-  // Between its longest word alone and all of it on one line, wrapping only changes the height.
+  // Between its longest word alone and all of it on one line, wrapping only changes the height. A
+  // word wider than `most`, by however little, leaves it to the ellipsis.
   const Vec2 oneLine = within(kEndless);
-  const float narrowest = within(1).x, widest = std::min(oneLine.x, most.x);
-  if (narrowest > most.x + 0.5f || !fits(within(widest))) return {};
-  if (oneLine.x <= narrowest + 0.5f || (shape == Fit::fewestLines && oneLine.x <= widest))
-    return oneLine;
+  const float narrowest = within(0).x;
+  if (!fits({narrowest, 0})) return {};
+  if (oneLine.x <= narrowest) return fitting(oneLine);
+  const float widest = std::min(oneLine.x, most.x);  // At least `narrowest`, less the slack.
+  if (!fits(within(widest))) return {};
+  if (shape == Fit::fewestLines && oneLine.x <= widest) return fitting(oneLine);
   // The narrowest width whose lines are at most `height` high, to a pixel. Lines hold no more than
   // their width, less the spaces where they break.
   const auto narrowestWithin = [&](float height) {
     const float lines = std::max(1.f, std::ceil(height / (kLineSpacing * size)));
-    float low = std::clamp(oneLine.x / lines - size, narrowest, widest), high = widest;
-    if (within(low).y <= height + 0.5f) return within(low);
+    float low = std::max(narrowest, std::min(oneLine.x / lines - size, widest)), high = widest;
+    if (within(low).y <= height + kSlack) return within(low);
     while (high - low > 1) {
       const float middle = (low + high) / 2;
-      (within(middle).y <= height + 0.5f ? high : low) = middle;
+      (within(middle).y <= height + kSlack ? high : low) = middle;
     }
     return within(high);
   };
   switch (shape) {
     case Fit::fewestLines:
-      return narrowestWithin(within(widest).y);
+      return fitting(narrowestWithin(within(widest).y));
     case Fit::narrowest:
-      return narrowestWithin(most.y);
+      return fitting(narrowestWithin(most.y));
     case Fit::roundest: {
       constexpr int kTries = 10;
       Vec2 best = within(widest);
@@ -218,7 +224,7 @@ std::optional<Vec2> TextBlock::FittingBox(std::string_view text, const TextStyle
         const Vec2 box = within(glm::mix(narrowest, widest, i / float(kTries)));
         if (fits(box) && glm::length(box) < glm::length(best)) best = box;
       }
-      return best;
+      return fitting(best);
     }
   }
   return {};
@@ -251,7 +257,7 @@ float TextBlock::ShrinkToFit(Vec2 box) {
     ++lines;
     PangoRectangle line;
     pango_layout_iter_get_line_extents(each, nullptr, &line);
-    if (line.width > Units(box.x / shrink_)) {
+    if (line.width > Units((box.x + kSlack) / shrink_)) {
       pango_layout_set_height(layout_.get(), -lines);
       Fits(smallest, box);
       break;

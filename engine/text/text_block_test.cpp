@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/text/unicode.h"
+
 namespace engine {
 namespace {
 
@@ -73,6 +75,71 @@ TEST(TextBlock, NoBoxFitsWhereAWordOrTheLinesCannot) {
   for (const auto& [text, most] : cases) {
     for (const Fit shape : {Fit::fewestLines, Fit::narrowest, Fit::roundest})
       EXPECT_FALSE(TextBlock::FittingBox(text, kStyle, most, shape)) << text;
+  }
+}
+
+// By its first letter, as its direction and its spare letters are: a Latin word in an Urdu
+// sentence, or an Urdu word in an English one, does not change how the sentence is set.
+TEST(TextBlock, ATextInArabicScriptIsSetWithRoomForItsMarks) {
+  for (const std::string text :
+       {"سیب کیلا", "DNA ڈی", "ٻولي سندھی", "ایک apple", "an سیب", "an apple", "١٢ cats"}) {
+    // Two lines, a word to each.
+    const float lines = TextBlock::NeededSize(text, kStyle, 1).y / kStyle.fontSize;
+    EXPECT_EQ(lines > 2.8f, ArabicScript(text)) << text << ": " << lines;
+  }
+}
+
+// Over real and hostile texts, and rooms from a pixel below to a pixel above the longest word and
+// the whole line, by sixteenths of a pixel: a box found shows the text whole within the room, and
+// where none is, the text in the room ends in an ellipsis, as it does wherever a word is wider.
+TEST(TextBlock, EveryRoomAboutAWordOrALineIsFittedOrCutShort) {
+  const std::string texts[] = {
+      "Evapotranspiration cycle",
+      "photosynthesis",
+      "The big brown bear eats honey.",
+      "\n\nwater\n\n",
+      "cat\n\n\ndog",
+      " \n ",
+      "e\u0301\u0301\u0301\u0301 a\u0308\u0324\u0330",
+      "بِسْمِ اللَّهِ الرَّحْمَٰنِ",
+      "یہ ایک بہت خوبصورت دن ہے",
+      "Latin عَرَبِيٌّ हिन्दीँ ः ॐ mixed",
+      "DNA ڈی این اے 123",
+      "no\u00a0break\u00a0between\u200bthese",
+  };
+  const TextStyle styles[] = {kStyle, {.fontSize = 30, .minFontSize = 30, .outline = 2}};
+  for (const TextStyle& style : styles) {
+    for (const std::string& text : texts) {
+      SCOPED_TRACE(text);
+      const float word = TextBlock::NeededSize(text, style, 1).x,
+                  line = TextBlock::NeededSize(text, style).x;
+      for (const float about : {word, line}) {
+        for (float width = about - 1; width <= about + 1; width += 1 / 16.f) {
+          for (const float height :
+               {TextBlock::kEndless, TextBlock::NeededSize(text, style, width).y}) {
+            const Vec2 most{width, height};
+            for (const Fit shape : {Fit::fewestLines, Fit::narrowest, Fit::roundest}) {
+              const auto box = TextBlock::FittingBox(text, style, most, shape);
+              // The box holds the outline too, which a block draws about its own.
+              const TextBlock block(text, style, box.value_or(most) - 2 * style.outline);
+              if (box) {
+                ASSERT_TRUE(box->x <= most.x && box->y <= most.y)
+                    << most.x << " " << most.y << " " << static_cast<int>(shape);
+                ASSERT_TRUE(block.FontSize() == style.fontSize && !block.Clipped() &&
+                            !block.Broken())
+                    << most.x << " " << most.y << " " << static_cast<int>(shape);
+              } else {
+                ASSERT_TRUE(block.Clipped() && !block.Broken())
+                    << most.x << " " << most.y << " " << static_cast<int>(shape);
+              }
+              if (width < word - 1 / 32.f) {
+                ASSERT_FALSE(box) << most.x << " is narrower than a word";
+              }
+            }
+          }
+        }
+      }
+    }
   }
 }
 

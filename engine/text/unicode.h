@@ -21,7 +21,9 @@ bool Blank(std::string_view text);
 /// rules: by its first letter that has a direction. One with no such letter reads left to right.
 bool RightToLeft(std::string_view text);
 
-/// Whether `text` is written in Arabic script, as Urdu and Sindhi are: by its first letter.
+/// Whether `text` is written in Arabic script, as Urdu and Sindhi are: by its first letter, as its
+/// direction is. A Latin word inside an Urdu sentence leaves it Urdu, and an Urdu word inside an
+/// English one leaves it English.
 bool ArabicScript(std::string_view text);
 
 /// The words of a sentence as they stand on a line, from the left: their indices, in the order

@@ -19,15 +19,11 @@ TextStyle Label::Style() const {
   return {fontSize, minFontSize, bold, align, verticalAlign, opaque, outline, outlineColor};
 }
 
-Vec2 Label::NeededSize(float width, bool smallest) const {
-  TextStyle style = Style();
-  if (smallest) style.fontSize = minFontSize;
-  return TextBlock::NeededSize(text, style, width);
-}
+Vec2 Label::NeededSize(float width) const { return TextBlock::NeededSize(text, Style(), width); }
 
-std::optional<Vec2> Label::FittingSize(Vec2 most, Fit shape, bool smallest) const {
+std::optional<Vec2> Label::FittingSize(Vec2 most, Fit shape, At size) const {
   TextStyle style = Style();
-  if (smallest) style.fontSize = minFontSize;
+  if (size == At::minFontSize) style.fontSize = minFontSize;
   return TextBlock::FittingBox(text, style, most, shape);
 }
 

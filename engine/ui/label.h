@@ -26,13 +26,16 @@ class Label : public Graphic {
   bool Broken() { return !text.empty() && Block()->Broken(); }
   /// The size that its letters are shown at, once shrunk to fit.
   float ShownFontSize() { return text.empty() ? 0 : Block()->FontSize(); }
-  /// The size that its object needs to show the text whole at `fontSize`, or at `minFontSize` with
-  /// `smallest`, wrapped between words within `width`.
-  Vec2 NeededSize(float width = TextBlock::kEndless, bool smallest = false) const;
-  /// The smallest size within `most` that shows the text whole at `fontSize`, or at `minFontSize`
-  /// with `smallest`; none when no size within it does.
+  /// The size of its letters that a text is fitted at.
+  enum class At { fontSize, minFontSize };
+
+  /// The size that its object needs to show the text whole at `fontSize`, wrapped between words
+  /// within `width`.
+  Vec2 NeededSize(float width = TextBlock::kEndless) const;
+  /// The smallest size within `most` that shows the text whole at that size of its letters; none
+  /// when no size within it does.
   std::optional<Vec2> FittingSize(Vec2 most, Fit shape = Fit::fewestLines,
-                                  bool smallest = false) const;
+                                  At size = At::fontSize) const;
 
   void Declare(Members& members) override {
     Graphic::Declare(members);

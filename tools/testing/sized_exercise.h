@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/storage/database.h"
+#include "engine/ui/label.h"
 
 namespace testing {
 
@@ -96,6 +97,40 @@ inline const std::vector<std::string> kWideAnswers{"warm woollen mittens for mum
 inline const std::vector<std::string> kLongNames{"Animals that live in the deep blue ocean",
                                                  "Numbers bigger than one hundred and ten",
                                                  "وہ جانور جو سمندر میں رہتے ہیں"};
+
+/// The style of `label` at the size that it may shrink to, which it is fitted at.
+inline engine::TextStyle Smallest(const engine::Label& label) {
+  return {.fontSize = label.minFontSize, .bold = label.bold, .outline = label.outline};
+}
+
+/// A word of a science lesson, lengthened or shortened, that is a fraction of a pixel wider than
+/// `room` in `style`: the narrowest miss.
+inline std::string WordJustWiderThan(float room, const engine::TextStyle& style) {
+  constexpr std::string_view kWord = "evapotranspiration";
+  const auto width = [&](const std::string& word) {
+    return engine::TextBlock::NeededSize(word, style).x;
+  };
+  const auto justWider = [&](const std::string& word) {
+    return width(word) > room + 0.05f && width(word) <= room + 0.45f;
+  };
+  std::string stem = "E";
+  // Short of the room by about two letters, so that up to three reach just past it.
+  while (width(stem + kWord[stem.size() % kWord.size()]) < room - 40)
+    stem += kWord[stem.size() % kWord.size()];
+  // The last letters, tried in turn until one ending falls within the fraction.
+  for (const char a : std::string_view("abcdefghijklmnopqrstuvwxyz")) {
+    for (const char b : std::string_view(" abcdefghijklmnopqrstuvwxyz")) {
+      for (const char c : std::string_view(" abcdefghijklmnopqrstuvwxyz")) {
+        if (b == ' ' && c != ' ') continue;
+        std::string word = stem + a;
+        if (b != ' ') word += b;
+        if (c != ' ') word += c;
+        if (justWider(word)) return word;
+      }
+    }
+  }
+  throw std::runtime_error(fmt::format("no word is just wider than {} pixels", room));
+}
 
 /// A question as a teacher writes it. Its first answer is right, and each answer's place in the
 /// order is its number.

@@ -278,6 +278,37 @@ TEST_F(Racing, TheRunwayShowsLongWordsAndAnswersWhole) {
   CheckReadableScreen("long-review-end");
 }
 
+// A word a fraction of a pixel wider than the widest slot, with a short word after it, and an
+// answer of three scripts with their marks, are laid out at once and never split; the word ends in
+// an ellipsis, and the race is run to its end.
+TEST_F(Racing, TheRunwayCutsShortAWordAHairWiderThanItsSlot) {
+  const std::vector<std::string> others{"Rain", "Snow", "Latin عَرَبِيٌّ हिन्दीँ ः mixed", "Clouds",
+                                        "Wind"};
+  const auto sixWith = [&](const std::string& answer) {
+    std::vector<std::string> six{answer};
+    six.insert(six.end(), others.begin(), others.end());
+    return std::vector<Written>{{"Which cycle carries water up from the plants?", six},
+                                {"Which one falls?", {"Rain", "Sunlight"}}};
+  };
+  // The widest slot, from an answer that is far too wide for it.
+  const std::string tooLong(60, 'm');
+  Sql(WrittenExercise(SampleId("runway-race"), sixWith(tooLong)));
+  Begin("runway-race");
+  Drive(0.6f);
+  const auto widest = WithText(tooLong).object->Get<Label>();
+  const std::string answer =
+      WordJustWiderThan(widest->object->Size().x, Smallest(*widest)) + " cycle";
+
+  Sql(WrittenExercise(SampleId("runway-race"), sixWith(answer)));
+  Begin("runway-race");
+  Drive(0.6f);
+  for (const std::string& text : others) EXPECT_FALSE(WithText(text).broken) << text;
+  const Seen cut = WithText(answer);
+  EXPECT_TRUE(cut.clipped && !cut.broken) << answer;
+  AnswerAll(true, 1);
+  EXPECT_EQ(Place(), 0);
+}
+
 TEST_F(Racing, BotsFarAheadInALongExerciseStillCount) {
   Sql("WITH RECURSIVE n(i) AS (VALUES (1) UNION SELECT i + 1 FROM n WHERE i < 60)"
       " INSERT INTO ExerciseQuestions (Id, ExerciseId, Question) SELECT 9000 + i, 12, 'q' FROM n;"

@@ -108,9 +108,11 @@ void RunwayActivity::PopulateAnswers(const std::vector<ExerciseAnswers>& answers
     const Ref<Object> slot = answerPanel.Child(i);
     const Ref<Label> label = slot->Child<Label>("AnswerTxt");
     const Vec2 margins = slot->Size() - label->object->Size();
-    const auto needed =
-        label->FittingSize({widest - margins.x, TextBlock::kEndless}, Fit::fewestLines, true);
-    cell = glm::max(cell, needed.value_or(label->object->Size()) + margins);
+    const auto needed = label->FittingSize({widest - margins.x, TextBlock::kEndless},
+                                           Fit::fewestLines, Label::At::minFontSize);
+    // A word wider than the widest slot takes all of it, and is cut short there.
+    cell = glm::max(cell,
+                    needed.value_or(Vec2(widest - margins.x, label->object->Size().y)) + margins);
   }
   layout->cell = cell;
 }

@@ -40,7 +40,9 @@ void FitToWord(const Ref<Object>& fish, const Ref<Object>& like) {
   const Ref<Label> word = WordOf(fish);
   const Vec2 room = WordOf(like)->object->Size();
   auto needed = word->FittingSize({kLongestLine, room.y});
-  if (!needed) needed = word->FittingSize({TextBlock::kEndless, room.y}, Fit::fewestLines, true);
+  if (!needed)
+    needed =
+        word->FittingSize({TextBlock::kEndless, room.y}, Fit::fewestLines, Label::At::minFontSize);
   const float length = needed.value_or(room).x;
   word->object->SetSize({std::max(length, room.x), room.y});
   for (const auto& body : {fish, fish->Child("FishImg")})

@@ -37,8 +37,8 @@ float WidthForName(const Ref<Object>& holder) {
   constexpr float kWidest = 2;  // Past that the name is too long to be shown whole.
   const Ref<Object> name = holder->Child("NameTxt");
   const Vec2 box = name->Size();
-  const auto needed =
-      name->Get<Label>()->FittingSize({box.x * kWidest, box.y}, Fit::narrowest, true);
+  const auto needed = name->Get<Label>()->FittingSize({box.x * kWidest, box.y}, Fit::narrowest,
+                                                      Label::At::minFontSize);
   // A pixel more, which the name's anchors may round away.
   const float width = needed ? std::max(needed->x + 1, box.x) : box.x * kWidest;
   return (width - box.x) / (name->anchorMax.x - name->anchorMin.x);
@@ -122,8 +122,10 @@ Ref<Object> BucketBoard::CreateToken(const ExerciseAnswers& answer) {
   constexpr Vec2 kLargest{300, 100}, kMargin{2, 2};
   const Ref<Object> name = token->Child("NameTxt");
   const Vec2 room = kLargest - kMargin;
-  const Vec2 needed =
-      name->Get<Label>()->FittingSize(room, Fit::fewestLines, true).value_or(room) + kMargin;
+  const Vec2 needed = name->Get<Label>()
+                          ->FittingSize(room, Fit::fewestLines, Label::At::minFontSize)
+                          .value_or(room) +
+                      kMargin;
   token->SetSize(token->Size() + glm::max(needed - name->Size(), Vec2(0)));
   return token;
 }

@@ -71,6 +71,31 @@ INSTANTIATE_TEST_SUITE_P(, LongWords, Values("sorting", "sorting-expert", "sorti
                            return name;
                          });
 
+// A word a fraction of a pixel wider than the room that a token gives it, with a short word after
+// it, is never split, and the game plays on to its results.
+TEST_F(BucketPlaythrough, AWordAHairWiderThanItsTokenPlaysOn) {
+  // The room, from a token grown to hold a long word, and one grown as far as it may.
+  const std::string fits = "Evapotranspiration", tooLong(60, 'm');
+  Sql(WrittenExercise(SampleId("sorting"), {{"Plants", {fits}}, {"Water", {tooLong}}}));
+  Begin("sorting");
+  const auto grown = WithText(fits).object->Get<engine::Label>(),
+             widest = WithText(tooLong).object->Get<engine::Label>();
+  const float margin =
+      grown->object->Size().x - engine::TextBlock::NeededSize(fits, Smallest(*grown)).x;
+  const std::string word = WordJustWiderThan(widest->object->Size().x - margin, Smallest(*widest));
+
+  const std::string answer = word + " cycle";
+  Sql(WrittenExercise(SampleId("sorting"), {{"Plants", {fits}}, {"Water", {answer}}}));
+  Begin("sorting");
+  EXPECT_FALSE(WithText(answer).broken);
+  SortAll();
+  Tap("SubmitBtn");
+  Tap("ConfirmBtn");
+  Wait(0.5f);
+  EXPECT_EQ(Marks("right"), 2);
+  EXPECT_FALSE(WithText(answer).broken);
+}
+
 // A token held at the edge of the band scrolls it, so that one drag reaches the last bucket.
 TEST_F(BucketPlaythrough, ATokenHeldAtTheBandsEdgeIsCarriedToTheLastOf30Buckets) {
   std::vector<Written> questions;

@@ -109,10 +109,10 @@ class PickAndChooseManagerScript final : public Activity, private SoundSwitches 
     float needed = 0;
     for (const char* side : kSides) {
       const Ref<Label> label = panel->Child(side)->Child<Label>(std::string(side) + "Txt");
-      const float width = label->object->Size().x;
-      const float largest = label->NeededSize(width).y;
-      needed = std::max(needed,
-                        largest + margin <= kTallest ? largest : label->NeededSize(width, true).y);
+      const Vec2 room{label->object->Size().x, kTallest - margin};
+      auto fitting = label->FittingSize(room);
+      if (!fitting) fitting = label->FittingSize(room, Fit::fewestLines, Label::At::minFontSize);
+      needed = std::max(needed, fitting.value_or(room).y);
     }
     for (const char* side : kSides) {
       const Ref<Object> button = panel->Child(side);

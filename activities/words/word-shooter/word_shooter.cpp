@@ -122,8 +122,9 @@ class WordShooter final : public WordShooterScreens, public Countdown {
   /// takes that shape as large as the face holds, and is set as large as that allows.
   static void FitToAnswer(const Ref<Object>& target, float widest) {
     const Ref<Label> answer = target->Child<Label>("Answer");
-    const Vec2 needed = answer->FittingSize(Vec2(TextBlock::kEndless), Fit::roundest, true)
-                            .value_or(answer->object->Size());
+    const Vec2 needed =
+        answer->FittingSize(Vec2(TextBlock::kEndless), Fit::roundest, Label::At::minFontSize)
+            .value_or(answer->object->Size());
     // The face is the pale disc inside the target's ring.
     const float face = kFace * target->Size().x,
                 growth = std::clamp(glm::length(needed) / face, 1.f,
