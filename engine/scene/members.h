@@ -11,6 +11,7 @@
 // own, or a `std::vector` or text-keyed `std::map` of any of these.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
