@@ -52,7 +52,8 @@ Launch ParseArguments(int argc, char** argv, bool driven) {
   try {
     parser.parse(argc, argv);
   } catch (const CLI::ParseError& problem) {
-    std::exit(parser.exit(problem));
+    // Asked for help, it gives it and succeeds; any other mistake is the host's, a usage error.
+    std::exit(parser.exit(problem) == EXIT_SUCCESS ? EXIT_SUCCESS : EX_USAGE);
   }
   // A player that no host named a scene would wait for one for ever.
   if (!driven && !launch.extras.contains("gameName")) {

@@ -14,7 +14,7 @@ struct Launch {
   std::chrono::year_month_day today{};
 };
 
-/// Exits with a message on a bad command line, and with the usage when no scene is named but in a
+/// Exits with a message and `EX_USAGE` on a bad command line, as when no scene is named but in a
 /// `driven` run, which alone may choose the seed and date.
 Launch ParseArguments(int argc, char** argv, bool driven);
 

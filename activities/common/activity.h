@@ -7,8 +7,12 @@ namespace activities {
 using namespace bridge;
 using namespace engine;
 
-/// Plays an effect on the shared sound manager.
-inline void PlaySound(const AudioClip& clip) { SoundManagerDravu::Instance->PlayAudioClip(clip); }
+/// Plays an effect on the shared sound manager, which a scene has from the `sound-manager` prefab.
+inline void PlaySound(const AudioClip& clip) {
+  Require(static_cast<bool>(SoundManagerDravu::Instance),
+          "a sound is played, but the scene has no sound manager: add the sound-manager prefab");
+  SoundManagerDravu::Instance->PlayAudioClip(clip);
+}
 
 /// For a `Validate`: that `holder` has a child at `path` with a `T`, which the code looks up by
 /// name.

@@ -250,6 +250,7 @@ INSTANTIATE_TEST_SUITE_P(, EveryTemplate, ValuesIn(Templates()), NameOf);
 TEST_P(EveryTemplate, ShowsTheContentCardWhenThereIsNothingToPlay) {
   const std::string id = SampleId(GetParam());
   ExpectContentCard("seven", "the exercise id \"seven\" is not a whole number");
+  ExpectContentCard("99999999999", "the exercise id \"99999999999\" is too large");
   ExpectContentCard("999", "exercise 999 has no question that can be played");
   Sql("DROP TABLE ExerciseAnswers");
   ExpectContentCard(id, "no such table");
@@ -276,13 +277,12 @@ TEST_P(EveryTemplate, SurvivesAChildWhoPressesEverythingInALargeExercise) {
 TEST_P(EveryTemplate, SurvivesAChildWhoPressesEverythingAmongLongWords) {
   const bool spelt = RulesOf(GetParam()).spellsAnswers;
   Grow(SampleId(GetParam()), 30, 12);
-  Sql(fmt::format(
-      "UPDATE ExerciseQuestions SET Question = iif(Id % 2, {}, {});"
-      "UPDATE ExerciseAnswers SET Answer = CASE Id % 4 WHEN 0 THEN {} WHEN 1 THEN {} "
-      "WHEN 2 THEN {} ELSE {} END WHERE {} AND coalesce(Answer, '') <> ''",
-      SqlText(kLongNames[0]), SqlText(kLongNames[2]), SqlText(kLongWords[1]),
-      SqlText(kLongWords[8]), SqlText(spelt ? kLongWords[3] : kLongAnswers[0]),
-      SqlText(spelt ? kLongWords[5] : kLongAnswers[2]), spelt ? "1" : "NOT CorrectAnswer"));
+  Sql({{"UPDATE ExerciseQuestions SET Question = iif(Id % 2, ?, ?)",
+        {kLongNames[0], kLongNames[2]}},
+       {"UPDATE ExerciseAnswers SET Answer = CASE Id % 4 WHEN 0 THEN ? WHEN 1 THEN ? WHEN 2 THEN ? "
+        "ELSE ? END WHERE (? OR NOT CorrectAnswer) AND coalesce(Answer, '') <> ''",
+        {kLongWords[1], kLongWords[8], spelt ? kLongWords[3] : kLongAnswers[0],
+         spelt ? kLongWords[5] : kLongAnswers[2], int64_t{spelt}}}});
   for (seed = 1; seed <= 2; ++seed) {
     ReachTheExercise(SampleId(GetParam()));
     ASSERT_FALSE(Sees("CannotOpen/Card")) << Text("CannotOpen/Card/Reason");

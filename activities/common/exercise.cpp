@@ -56,10 +56,11 @@ std::vector<QuestionWithAnswers> Exercise::Load(App& app, const Objection& objec
 }
 
 std::vector<QuestionWithAnswers> Exercise::Read(App& app, const Objection& objection) {
-  const std::string id = app.prefs.GetString(Utility::argumentsGameId);
-  const auto number = TryParse<int>(id);
-  if (!number) throw Error("the exercise id \"{}\" is not a whole number", id);
-  exerciseID = *number;
+  try {
+    exerciseID = ParseInt(app.prefs.GetString(Utility::argumentsGameId));
+  } catch (const Error& fault) {
+    throw Error("the exercise id {}", fault.what());
+  }
   exerciseQuestionsRepo.emplace(app);
   exerciseAnswersRepo.emplace(app);
 

@@ -84,7 +84,25 @@ TEST_F(Content, ColumnsAreMatchedByNameAndFiltersAreBound) {
   EXPECT_FALSE(repository.GetQuery("SELECT * FROM ExerciseQuestions WHERE Id = 2").at(0).Active);
 
   Sql("ALTER TABLE ExerciseQuestions DROP COLUMN Active");
-  EXPECT_THROW(repository.GetAll(), Error);
+  EXPECT_THAT([&] { repository.GetAll(); },
+              ThrowsMessage<Error>(HasSubstr("ExerciseQuestions cannot be read: no such column")));
+}
+
+TEST_F(Content, ARowIsActiveWhenItHoldsOneAsANumberOrAsText) {
+  for (const char* declared : {"INTEGER", "TEXT", "BOOLEAN", ""}) {
+    Sql(
+        fmt::format("DROP TABLE ExerciseAnswers; CREATE TABLE ExerciseAnswers (Id INTEGER PRIMARY "
+                    "KEY, Active {})",
+                    declared));
+    engine::Database host(databaseFile);
+    for (const engine::Database::Cell& active : std::vector<engine::Database::Cell>{
+             int64_t{1}, "1", int64_t{0}, {}, "yes", int64_t{2}, "", 1.5}) {
+      host.Execute("INSERT INTO ExerciseAnswers (Active) VALUES (?)", {active});
+    }
+    EXPECT_THAT(DataRepository<ExerciseAnswers>(app()).GetAll(),
+                ElementsAre(Field(&ExerciseAnswers::Id, 1), Field(&ExerciseAnswers::Id, 2)))
+        << "declared " << declared;
+  }
 }
 
 TEST_F(Content, ANameThatIsNoPlainFileIsAMissingDatabase) {

@@ -57,12 +57,18 @@ Database& Repository::Connection() {
 }
 
 Repository::Rows Repository::SelectActive(std::string_view column, const Cell& value, size_t most) {
+  Database& connection = Connection();
   // SQLite takes a negative limit for none.
   const Cell limit = most > INT64_MAX ? int64_t{-1} : static_cast<int64_t>(most);
-  const std::string active = fmt::format("SELECT * FROM [{}] WHERE [Active] = 1", table_);
-  if (column.empty()) return Connection().Query(active + " LIMIT ?", {limit});
-  return Connection().Query(fmt::format("{} AND [{}] IS ? LIMIT ?", active, column),
+  // Both, as the column's declared type decides whether SQLite finds the text '1' equal to 1.
+  const std::string active = fmt::format("SELECT * FROM [{}] WHERE [Active] IN (1, '1')", table_);
+  try {
+    if (column.empty()) return connection.Query(active + " LIMIT ?", {limit});
+    return connection.Query(fmt::format("{} AND [{}] IS ? LIMIT ?", active, column),
                             {value, limit});
+  } catch (const Error& fault) {
+    throw Error("the table {} cannot be read: {}", table_, fault.what());
+  }
 }
 
 Repository::Rows Repository::SelectByKey(const Cell& key) {

@@ -1,3 +1,7 @@
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -121,28 +125,75 @@ TEST_F(Launching, RefusesHostilePackages) {
   }
 }
 
-/// What the player printed and the status it ended with, when it is started so. It is ended after
-/// `seconds`, with the status of `timeout`, if it has not ended of itself.
+/// What the player printed, and how it ended: of itself with `status`, or `stopped` by the test
+/// once it printed what the test waited for, while it was still running.
 struct Ended {
   std::string printed;
   int status = -1;
+  bool stopped = false;
 };
+
+/// Starts the player and gathers what it prints until it ends, or until it prints `until`, when it
+/// is asked to quit. One that does neither within 20 s is killed, with all that it started.
 Ended StartPlayer(const std::filesystem::path& player, const std::string& arguments,
-                  bool inAWindow = true, int seconds = 20) {
-  const std::string command =
-      fmt::format("{} timeout {} '{}' {} 2>&1", inAWindow ? "xvfb-run -a" : "", seconds,
-                  player.string(), arguments);
-  Ended ended;
-  FILE* output = popen(command.c_str(), "r");
+                  bool inAWindow = true, std::string_view until = {}) {
+  // A shell under the display's wrapper gives the player's process id and then its status, so
+  // that neither the wrapper's own troubles nor what else holds the output on stand in for them.
+  constexpr std::string_view kEnd = "\nthe player ended with ";
+  const std::string command = fmt::format(
+      R"(exec {} sh -c '"$0" "$@" & echo $!; wait $!; s=$?; echo; echo "{}$s"' '{}' {} 2>&1)",
+      inAWindow ? "xvfb-run -a" : "", kEnd.substr(1), player.string(), arguments);
+  std::array<int, 2> pipe{};
+  EXPECT_EQ(::pipe(pipe.data()), 0);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_adddup2(&files, pipe[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&files, pipe[0]);
+  posix_spawnattr_t group;
+  posix_spawnattr_init(&group);
+  posix_spawnattr_setflags(&group, POSIX_SPAWN_SETPGROUP);
+  std::array<const char*, 4> shell{"/bin/sh", "-c", command.c_str(), nullptr};
+  pid_t started = 0;
+  EXPECT_EQ(
+      posix_spawn(&started, shell[0], &files, &group, const_cast<char**>(shell.data()), environ),
+      0);
+  posix_spawn_file_actions_destroy(&files);
+  posix_spawnattr_destroy(&group);
+  close(pipe[1]);
+
+  std::string printed;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  bool asked = false;
+  size_t end = std::string::npos;
   std::array<char, 4096> buffer{};
-  for (size_t read = 0; (read = fread(buffer.data(), 1, buffer.size(), output)) > 0;)
-    ended.printed.append(buffer.data(), read);
-  const int status = pclose(output);
-  ended.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return ended;
+  while (end == std::string::npos || !printed.ends_with('\n')) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    pollfd output{.fd = pipe[0], .events = POLLIN, .revents = 0};
+    if (left.count() <= 0 || poll(&output, 1, static_cast<int>(left.count())) <= 0) {
+      ADD_FAILURE() << "still running after 20 s: " << printed;
+      kill(-started, SIGKILL);
+      break;
+    }
+    const ssize_t read = ::read(pipe[0], buffer.data(), buffer.size());
+    if (read <= 0) break;
+    printed.append(buffer.data(), read);
+    const size_t firstLine = printed.find('\n');
+    if (!asked && !until.empty() && printed.find(until, firstLine) != std::string::npos) {
+      asked = true;
+      kill(std::stoi(printed.substr(0, firstLine)), SIGTERM);
+    }
+    end = printed.find(kEnd);
+  }
+  close(pipe[0]);
+  waitpid(started, nullptr, 0);
+  const size_t firstLine = std::min(printed.find('\n'), printed.size());
+  return {.printed = printed.substr(firstLine + 1, end - std::min(end, firstLine + 1)),
+          .status = end == std::string::npos ? -1 : std::stoi(printed.substr(end + kEnd.size())),
+          .stopped = asked};
 }
 
-constexpr int kTimedOut = 124, kUsage = 64;
+constexpr int kUsage = 64;
 
 // The real player, started as a host developer might start it wrongly.
 TEST_F(Launching, ThePlayerStartedWronglySaysWhatIsWrong) {
@@ -153,18 +204,26 @@ TEST_F(Launching, ThePlayerStartedWronglySaysWhatIsWrong) {
   EXPECT_EQ(bare.status, kUsage) << bare.printed;
   EXPECT_THAT(bare.printed, StartsWith("Usage: ")) << "once, and nothing before it";
   EXPECT_THAT(bare.printed, HasSubstr("player --gameName SCENE --id ID --gamePath FILE"));
-  EXPECT_EQ(StartPlayer(player, "--id 4 " + db, false).status, kUsage);
+  for (const char* wrong : {"--id 4", "--bogus", "--gameName", "--gameName two-choice --id"}) {
+    const Ended ended = StartPlayer(player, fmt::format("{} {}", wrong, db), false);
+    EXPECT_EQ(ended.status, kUsage) << wrong << ": " << ended.printed;
+  }
+  const Ended help = StartPlayer(player, "--help", false);
+  EXPECT_EQ(help.status, EXIT_SUCCESS);
+  EXPECT_THAT(help.printed, HasSubstr("--gameName"));
 
-  const Ended noGame =
-      StartPlayer(player, "--gameName two-choice --id 4 --gamePath gone " + db, true, 6);
-  EXPECT_EQ(noGame.status, kTimedOut) << "the child is shown the card: " << noGame.printed;
+  const Ended noGame = StartPlayer(player, "--gameName two-choice --id 4 --gamePath gone " + db,
+                                   true, "The child is told that the activity cannot be opened");
+  EXPECT_TRUE(noGame.stopped) << noGame.printed;
   EXPECT_THAT(noGame.printed,
               HasSubstr("Game file not exsist!\nThere is no game file at \"gone\""));
 
   const std::string twoChoice =
       "--gameName two-choice --gamePath " + PackageOf("two-choice").string();
-  const Ended wrongId = StartPlayer(player, twoChoice + " --id 999 " + db, true, 6);
-  EXPECT_THAT(wrongId.printed, HasSubstr("exercise 999 has no question that can be played"));
+  const Ended wrongId =
+      StartPlayer(player, twoChoice + " --id 999 " + db, true,
+                  "The exercise cannot be opened: exercise 999 has no question that can be played");
+  EXPECT_TRUE(wrongId.stopped) << wrongId.printed;
 
   // A player installed without the card that tells the child.
   std::filesystem::create_directories("alone");

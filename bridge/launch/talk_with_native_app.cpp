@@ -24,6 +24,7 @@ void ShowCannotOpen(App& app) {
     Require(FileExists(file), "there is no such file");
     Package card(app, file);
     app.scene.Root()->Adopt(card.Build(app));
+    Log("The child is told that the activity cannot be opened");
   } catch (const std::exception& fault) {
     Log("The child cannot be told that the activity cannot be opened, from {}: {}", file.string(),
         fault.what());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <climits>
 #include <optional>
 #include <string_view>
 
@@ -27,8 +28,17 @@ std::optional<Number> TryParse(std::string_view text) {
   return number;
 }
 
+/// The whole of `text` as an `int`; an error says whether it is no whole number or too far from 0.
 inline int ParseInt(std::string_view text) {
   if (const auto number = TryParse<int>(text)) return *number;
+  std::string_view digits = Trim(text);
+  const bool below = digits.starts_with('-');
+  if (below || digits.starts_with('+')) digits.remove_prefix(1);
+  if (!digits.empty() && digits.find_first_not_of("0123456789") == digits.npos) {
+    throw Error("\"{}\" is too {}, as the {} whole number here is {}", text,
+                below ? "small" : "large", below ? "smallest" : "largest",
+                below ? INT_MIN : INT_MAX);
+  }
   throw Error("\"{}\" is not a whole number", text);
 }
 

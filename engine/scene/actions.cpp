@@ -1,5 +1,7 @@
 #include "engine/scene/actions.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -10,7 +12,15 @@ Members::Handler FindHandler(Object& target, std::string_view name) {
   members.AddHandler("SetActive", &target, &Object::SetActive);
   for (const auto& component : target.Components()) component->Declare(members);
   if (const auto* handler = members.FindHandler(name)) return *handler;
-  throw Error("{} has no handler \"{}\"", target.Path(), name);
+  // Named by type, since a prefab's binding often finds what a scene's own code left out.
+  std::vector<std::string_view> types;
+  for (const auto& component : target.Components()) types.push_back(component->TypeName());
+  if (types.empty())
+    throw Error("{} has no handler \"{}\", as it has no component", target.Path(), name);
+  throw Error(
+      "{} has no handler \"{}\": it is not among those declared by {} (or by a base whose "
+      "Declare that calls)",
+      target.Path(), name, fmt::join(types, " or "));
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ class Loader final : Linker {
     for (const auto& pending : components_) {
       pending.fields.Blame([&] { pending.component->Validate(); });
     }
+    Registry::CheckScene(*root);
     return root;
   }
 

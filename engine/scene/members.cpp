@@ -29,4 +29,12 @@ const Members::Handler* Members::FindHandler(std::string_view name) const {
   return found == handlers_.end() ? nullptr : &*found;
 }
 
+std::vector<std::string_view> Members::SoundFields() const {
+  std::vector<std::string_view> names;
+  for (const Field& field : fields_) {
+    if (field.holdsSound(field.data)) names.push_back(field.name);
+  }
+  return names;
+}
+
 }  // namespace engine

@@ -11,6 +11,7 @@
 // own, or a `std::vector` or text-keyed `std::map` of any of these.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -21,6 +22,8 @@
 #include "engine/scene/value.h"
 
 namespace engine {
+
+class AudioSource;
 
 /// What each thing in a cloned branch became.
 using Copies = std::unordered_map<const Tracked*, Tracked*>;
@@ -48,6 +51,10 @@ class Members {
   void AddHandler(std::string_view name, Self* self, void (Base::*method)(Parameter));
 
   void ReadFields(const Value& values) const;
+  /// The fields that hold a sound, or a list with one, once they are read.
+  std::vector<std::string_view> SoundFields() const;
+  /// Whether a field is an audio source, to play sounds on.
+  bool HasAudioSource() const { return hasAudioSource_; }
   /// `original` holds the members of another instance of the same type.
   void CopyFields(const Members& original, const Copies& copies) const;
   const Handler* FindHandler(std::string_view name) const;
@@ -59,9 +66,11 @@ class Members {
     void* data;
     void (*decode)(const Value&, void*);
     void (*copy)(const void* from, void* to, const Copies&);
+    bool (*holdsSound)(const void*);
   };
   std::vector<Field> fields_;
   std::vector<Handler> handlers_;
+  bool hasAudioSource_ = false;
 };
 
 template <class T>
@@ -154,7 +163,17 @@ void Members::AddField(std::string_view name, T& field, bool required) {
   const auto copy = [](const void* from, void* to, const Copies& copies) {
     Relink(*static_cast<T*>(to) = *static_cast<const T*>(from), copies);
   };
-  fields_.push_back({name, required, &field, decode, copy});
+  bool (*holdsSound)(const void*) = [](const void*) { return false; };
+  if constexpr (std::is_same_v<T, AudioClip>) {
+    holdsSound = [](const void* data) { return *static_cast<const T*>(data) != nullptr; };
+  } else if constexpr (std::is_same_v<T, std::vector<AudioClip>>) {
+    holdsSound = [](const void* data) {
+      return std::ranges::any_of(*static_cast<const T*>(data),
+                                 [](const auto& c) { return c != nullptr; });
+    };
+  }
+  hasAudioSource_ = hasAudioSource_ || std::is_same_v<T, Ref<AudioSource>>;
+  fields_.push_back({name, required, &field, decode, copy, holdsSound});
 }
 
 template <class Self, class Base, class Parameter>

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Object;
+
 /// The component types that scenes can name. It is filled before `main` and never changes.
 class Registry {
  public:
@@ -16,6 +18,11 @@ class Registry {
     Add(name, typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
     return true;
   }
+
+  /// A rule over a whole scene that loading it throws by, for what no one component can see.
+  using SceneCheck = void (*)(const Object& root);
+  static bool AddCheck(SceneCheck check);
+  static void CheckScene(const Object& root);
 
   /// Throws when there is no such type.
   static std::unique_ptr<Component> Create(std::string_view name);

@@ -160,6 +160,11 @@ void Playthrough::LaunchWith(Host::Extras extras) {
 
 void Playthrough::Sql(const std::string& script) { Database(databaseFile).RunScript(script); }
 
+void Playthrough::Sql(const Statements& statements) {
+  Database host(databaseFile);
+  for (const auto& [statement, values] : statements) host.Execute(statement, values);
+}
+
 void Playthrough::Grow(const std::string& exercise, int questions, int answers) {
   fs::copy_file(fs::path(BUILD_FOLDER "/sample") / content::kHostDatabaseFolder / "sample.db",
                 databaseFile, fs::copy_options::overwrite_existing);

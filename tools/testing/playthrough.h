@@ -52,6 +52,7 @@ class Playthrough : public Test {
                             const std::vector<std::pair<std::string, std::string>>& edits);
   /// Changes the host's database.
   void Sql(const std::string& script);
+  void Sql(const Statements& statements);
   /// Puts the sample's database back, then gives an exercise `questions` questions, copies of its
   /// own in turn with their answers, or only its first ones when that is fewer. With `answers`, its
   /// first question has that many, copies of its own that are wrong but for those it had.

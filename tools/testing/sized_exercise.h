@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/database.h"
 #include "engine/ui/label.h"
 
 namespace testing {
@@ -68,12 +69,6 @@ inline const ExerciseSize kWordlessAnswer{
     "UPDATE ExerciseAnswers SET Answer = ' ', ImagePath = '/a.png' WHERE Answer = 'a2'",
     "has no words"};
 
-/// `text` as an SQL string literal, so that a teacher's "Christopher's" stays one word.
-inline std::string SqlText(std::string text) {
-  for (size_t at = 0; (at = text.find('\'', at)) != text.npos; at += 2) text.insert(at, "'");
-  return "'" + text + "'";
-}
-
 /// A row for a template that shows its questions as words: the second question of exercise `id`
 /// has a picture, or none with `picture` empty, and no words.
 inline ExerciseSize WordlessQuestion(const std::string& id, int questions, int answers, bool plays,
@@ -83,7 +78,7 @@ inline ExerciseSize WordlessQuestion(const std::string& id, int questions, int a
           fmt::format("UPDATE ExerciseQuestions SET Question = ' ', ImagePath = {} WHERE Id = "
                       "(SELECT Id FROM ExerciseQuestions WHERE ExerciseId = {} AND Active = 1 "
                       "ORDER BY Id LIMIT 1 OFFSET 1)",
-                      picture.empty() ? "NULL" : SqlText(picture), id),
+                      picture.empty() ? "NULL" : "'" + picture + "'", id),
           because};
 }
 
@@ -147,23 +142,25 @@ struct Written {
   std::vector<std::string> answers;
 };
 
-/// SQL that makes exercise `id` anew with these questions, from `kFirstSizedQuestion` up.
-inline std::string WrittenExercise(const std::string& id, const std::vector<Written>& questions) {
-  std::string sql = fmt::format(
-      "DELETE FROM ExerciseAnswers WHERE ExerciseQuestionId IN "
-      "(SELECT Id FROM ExerciseQuestions WHERE ExerciseId = {0});"
-      "DELETE FROM ExerciseQuestions WHERE ExerciseId = {0};",
-      id);
+/// Statements of SQL, each with the values bound to its `?`.
+using Statements = std::vector<std::pair<std::string, std::vector<engine::Database::Cell>>>;
+
+/// What makes exercise `id` anew with these questions, from `kFirstSizedQuestion` up.
+inline Statements WrittenExercise(const std::string& id, const std::vector<Written>& questions) {
+  const int64_t exercise = std::stoll(id);
+  Statements sql{{"DELETE FROM ExerciseAnswers WHERE ExerciseQuestionId IN "
+                  "(SELECT Id FROM ExerciseQuestions WHERE ExerciseId = ?)",
+                  {exercise}},
+                 {"DELETE FROM ExerciseQuestions WHERE ExerciseId = ?", {exercise}}};
   for (size_t q = 0; q < questions.size(); ++q) {
-    const int question = kFirstSizedQuestion + static_cast<int>(q);
-    sql +=
-        fmt::format("INSERT INTO ExerciseQuestions (Id, ExerciseId, Question) VALUES ({}, {}, {});",
-                    question, id, SqlText(questions[q].question));
+    const int64_t question = kFirstSizedQuestion + static_cast<int64_t>(q);
+    sql.push_back({"INSERT INTO ExerciseQuestions (Id, ExerciseId, Question) VALUES (?, ?, ?)",
+                   {question, exercise, questions[q].question}});
     for (size_t a = 0; a < questions[q].answers.size(); ++a) {
-      sql += fmt::format(
-          "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, CorrectAnswer, CorrectOrder) "
-          "VALUES ({}, {}, {}, {});",
-          question, SqlText(questions[q].answers[a]), a == 0, a + 1);
+      sql.push_back(
+          {"INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, CorrectAnswer, CorrectOrder) "
+           "VALUES (?, ?, ?, ?)",
+           {question, questions[q].answers[a], int64_t{a == 0}, static_cast<int64_t>(a + 1)}});
     }
   }
   return sql;

@@ -229,13 +229,12 @@ TEST_F(FlashCardDeck, ShowsLongWordsAndAnswersWhole) {
   for (size_t i = 0; i < kWideWords.size(); ++i) cards.emplace_back(kWideWords[i], kWideAnswers[i]);
   cards.emplace_back(kWideAnswers.back(), kWideWords.front());
   std::vector<Written> questions;
-  std::string backs;
-  for (const auto& [front, back] : cards) {
-    questions.push_back({"", {front}});
-    backs += fmt::format(";UPDATE ExerciseAnswers SET MatchingAnswer = {} WHERE Answer = {}",
-                         SqlText(back), SqlText(front));
-  }
-  Sql(WrittenExercise("5", questions) + backs);
+  for (const auto& [front, back] : cards) questions.push_back({"", {front}});
+  Statements sql = WrittenExercise("5", questions);
+  for (const auto& [front, back] : cards)
+    sql.push_back(
+        {"UPDATE ExerciseAnswers SET MatchingAnswer = ? WHERE Answer = ?", {back, front}});
+  Sql(sql);
   Begin();
   for (size_t i = 0; const auto& [front, back] : cards) {
     EXPECT_EQ(Face(), front);

@@ -53,7 +53,7 @@ class PickAndChooseManagerScript final : public Activity, private SoundSwitches 
     RequireChild<HitArea>(questionAnswerPrefab, "Overlay");
     for (const std::string side : kSides) {
       RequireChild<Button>(questionAnswerPrefab, side);
-      RequireChild<Label>(questionAnswerPrefab, side + "/" + side + "Txt");
+      RequireChild<Label>(questionAnswerPrefab, fmt::format("{0}/{0}Txt", side));
       RequireChild<Label>(questionAnswerPrefab, side + "/AnswerStatus");
     }
   }

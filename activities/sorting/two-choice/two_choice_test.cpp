@@ -146,8 +146,8 @@ TEST_F(TwoChoice, ShowsLongWordsAndAnswersWhole) {
   for (size_t i = 0; i < kWideAnswers.size(); ++i)
     questions.push_back(
         {"Which one is warm?", {kWideAnswers[i], kWideAnswers[(i + 1) % kWideAnswers.size()]}});
-  Sql(WrittenExercise("4", questions) +
-      ";UPDATE ExerciseAnswers SET Explanation = 'Photosynthesis: hippopotamus, thunderstorm.'");
+  Sql(WrittenExercise("4", questions));
+  Sql("UPDATE ExerciseAnswers SET Explanation = 'Photosynthesis: hippopotamus, thunderstorm.'");
   Begin();
   for (size_t q = 0; q < questions.size(); ++q) {
     CheckReadableScreen(fmt::format("long-{}", q));

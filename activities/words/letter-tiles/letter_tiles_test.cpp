@@ -242,12 +242,12 @@ TEST_F(LetterTiles, ShowsLongWordsAndCluesWhole) {
   // Of wide letters, as long as a clue may be.
   clues.insert(clues.end(), kWideAnswers.begin(), kWideAnswers.end());
   clues.emplace_back("Warm woollen mittens for Mummy and women");
-  std::string sql = "DELETE FROM ExerciseAnswers WHERE ExerciseQuestionId BETWEEN 801 AND 899;";
+  Statements sql{{"DELETE FROM ExerciseAnswers WHERE ExerciseQuestionId BETWEEN 801 AND 899", {}}};
   for (size_t i = 0; i < words.size(); ++i) {
-    sql += fmt::format(
-        "INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, MatchingAnswer) VALUES (801, "
-        "{}, {});",
-        SqlText(words[i]), SqlText(clues[i % clues.size()]));
+    sql.push_back(
+        {"INSERT INTO ExerciseAnswers (ExerciseQuestionId, Answer, MatchingAnswer) VALUES (801, ?, "
+         "?)",
+         {words[i], clues[i % clues.size()]}});
   }
   Sql(sql);
   Begin();
