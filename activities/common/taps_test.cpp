@@ -1,5 +1,7 @@
 // However a child taps, on time, early or twice, each tap acts once, and as soon as what it taps
 // looks ready.
+#include <set>
+
 #include "tools/testing/playthrough.h"
 
 namespace testing {
@@ -60,23 +62,46 @@ INSTANTIATE_TEST_SUITE_P(
            Screen{"sorting_beginner_play", "sorting-beginner", {}, "PlayBtn"},
            Screen{"hand_washing_play", "hand-washing", {}, "PlayBtn"},
            Screen{"letter_tiles_speaker", "letter-tiles", {"PlayBtn", "OkBtn"}, "SpeakerBtn"},
-           Screen{"bar_graph_check", "bar-graph", {"PlayBtn"}, "CheckBtn"}),
+           Screen{"bar_graph_check", "bar-graph", {"PlayBtn"}, "CheckBtn"},
+           Screen{"fractions_play", "fractions", {}, "PlayBtn"},
+           Screen{"car_race_play", "car-race", {}, "PlayBtn"},
+           Screen{"space_race_play", "space-race", {}, "PlayBtn"},
+           Screen{"sorting_expert_hard", "sorting-expert", {"PlayBtn"}, "HardBtn"},
+           Screen{"iceball_restart", "iceball", {"PlayBtn", "OkBtn"}, "RestartBtn"},
+           Screen{"lever_castle_reset", "lever-castle", {"PlayBtn"}, "ResetBtn"}),
     NameOf);
 
 TEST_P(DoubleTaps, ActOnce) {
-  for (const float gap : {0.05f, 0.25f}) {
-    SCOPED_TRACE(fmt::format("the second tap {} s after the first", gap));
+  // The second touch on the spot, or 70 px from it towards what the first one opened.
+  for (const auto& [gap, aside] : {std::pair(0.05f, false), {0.25f, false}, {0.25f, true}}) {
+    SCOPED_TRACE(fmt::format("the second tap {} s after the first{}", gap, aside ? ", aside" : ""));
+    bool opened = !aside;  // Something that the first tap opened, for the second to land on.
     const auto tap = [&](bool twice) {
       Reach();
       WaitUntil([&] { return CanPress(GetParam().control); }, 5);
       const Vec2 at = One(GetParam().control).box.Center();
+      std::set<const engine::Object*> before;
+      for (const Seen& seen : driver->Look()) before.insert(seen.object.Pointer());
       TapAt(at);
       EXPECT_FALSE(CanPress(GetParam().control)) << "it is off until its action is done";
       Wait(gap);
-      twice ? TapAt(at) : Wait(2 * kFrame);  // A tap is two frames.
+      Vec2 second = at;
+      if (aside) {
+        Vec2 towards(0);
+        float nearest = 1e9;
+        for (const Seen& seen : driver->Look()) {
+          const float away = glm::distance(seen.box.Center(), at);
+          if (seen.uncovered && !before.contains(seen.object.Pointer()) && away > 1 &&
+              away < nearest)
+            nearest = away, towards = (seen.box.Center() - at) / away, opened = true;
+        }
+        second = glm::clamp(at + 70.f * towards, Vec2(1), Vec2(1279, 719));
+      }
+      twice ? TapAt(second) : Wait(2 * kFrame);  // A tap is two frames.
       return After(3);
     };
     const Outcome once = tap(false), twice = tap(true);
+    if (!opened) continue;
     EXPECT_EQ(twice.sounds, once.sounds);
     EXPECT_EQ(twice.seen, once.seen);
   }

@@ -194,6 +194,22 @@ TEST_F(GraphPlay, LinesFromMenuToEndAndAgain) {
   ExpectEndAndReplay(3);
 }
 
+// Keys stand close together, and a quick child taps the next before the last has stopped moving.
+TEST_F(GraphPlay, NeighbouringKeysTappedQuicklyEachCount) {
+  Begin("line-graph");
+  PlotPoints();
+  Tap("CheckBtn");
+  Wait(1);
+  Tap("AnswerField");
+  const Seen one = One("Keys/1"), zero = One("Keys/0");
+  // Near the edge that they share, as a finger that slides along the row comes down.
+  const Vec2 edge = glm::mix(one.box.Center(), zero.box.Center(), 0.4f);
+  Tap(one);
+  Wait(0.3f);
+  TapAt(glm::mix(edge, zero.box.Center(), 0.5f));
+  EXPECT_EQ(Text("AnswerField/Text"), "10");
+}
+
 TEST_F(GraphPlay, APointMovesOnlyForAWholeEntryThatIsOnTheAxis) {
   Begin("line-graph");
   PlotPoints();

@@ -16,6 +16,19 @@ struct CarrotGrid : Playthrough {
   size_t Carrots() { return All("Carrots/Carrot").size(); }
 };
 
+// Tiles stand a few pixels apart: the one beside is a tile of its own, however soon it is tapped.
+TEST_F(CarrotGrid, NeighbouringTilesTappedQuicklyEachCount) {
+  Launch("carrot-grid");
+  Begin();
+  Pick({"mat"});
+  const size_t carrots = Carrots();
+  const Seen bat = WithText("bat");
+  Wait(0.25f);
+  TapAt(bat.box.Center());
+  Wait(1);
+  EXPECT_EQ(Carrots(), carrots - 1) << "bat was lost";
+}
+
 TEST_F(CarrotGrid, PlaysFromMenuToReviewAndAgain) {
   Launch("carrot-grid");
   Wait(4);
