@@ -21,8 +21,8 @@ class Tween {
   using Apply = std::function<void(float t, const Tween&)>;
   /// Called when the delay is over, to note where things start from.
   using Begin = std::function<Apply()>;
-  /// Whether what it has still to do would show as its target coming in: moving towards its
-  /// place, growing or fading in, by more than a pixel.
+  /// Whether what it has still to do would show as its target on its way: moving, growing or
+  /// shrinking, turning over or fading in, by more than a pixel.
   using Arriving = std::function<bool()>;
 
   Tween& Delay(float seconds) { return delay_ = seconds, *this; }
@@ -60,8 +60,8 @@ class Tweener {
   void Kill(Object& target);
   void Update(float delta);
 
-  /// Whether `object` visibly comes in: a tween under way on it or on something it lies in is
-  /// bringing it to its place, or one on it or a part of it fades it in. Not one that waits out its
+  /// Whether `object` is visibly on its way: a tween under way on it or on something it lies in
+  /// still takes it somewhere, or one on it or a part of it fades it in. Not one that waits out its
   /// delay, goes over and over, or swings about its rest, as punches and shakes do.
   bool Arriving(const Object& object) const;
 

@@ -11,8 +11,9 @@ class App;
 /// Whether a control takes a press now. The finger asks, and so does whatever looks at the screen
 /// on a child's behalf, so that both see one rule:
 ///
-/// - A control is deaf only while it visibly comes in, moving towards its place, growing or
-///   fading in. A tween that waits, or swings about the rest, leaves it ready.
+/// - A control is deaf only while a tween visibly takes it somewhere: moves it, grows or shrinks
+///   it, turns it over or fades it in, by more than a pixel. A tween that waits, swings about the
+///   rest or settles back from a little past its size leaves it ready.
 /// - For a moment after a tap, what that tap opened, moved or changed is deaf, so that the second
 ///   half of a double tap does not land on it: a popup's button, or an answer that now shows the
 ///   next question. What stood ready takes its own tap at once, a neighbouring key, say, and so

@@ -337,6 +337,25 @@ TEST_F(Racing, PastItsLimitsAnAnswerEndsShortAndTheRacersStayInSight) {
   Place();
 }
 
+// A second touch inside the slot of the first, 70 px from it, is that tap's, not an answer to the
+// question that the slot shows next.
+TEST_F(Racing, ASecondTouchInTheSameSlotAnswersNothing) {
+  Begin("runway-race");
+  // A question shows its picture, or else its words.
+  const auto question = [&] {
+    return Sees("QuestionImg") ? One("QuestionImg").sprite.value() : Text("QuestionTxt");
+  };
+  const std::string first = question();
+  const Seen slot = One("Slot1");
+  Tap(slot);
+  const std::string second = question();
+  ASSERT_NE(second, first);
+  Wait(0.2f);
+  TapAt(slot.box.Center() + Vec2(std::min(70.f, slot.box.Size().x / 2 - 4), 0));
+  Wait(1);
+  EXPECT_EQ(question(), second);
+}
+
 TEST_F(Racing, BotsFarAheadInALongExerciseStillCount) {
   Sql("WITH RECURSIVE n(i) AS (VALUES (1) UNION SELECT i + 1 FROM n WHERE i < 60)"
       " INSERT INTO ExerciseQuestions (Id, ExerciseId, Question) SELECT 9000 + i, 12, 'q' FROM n;"

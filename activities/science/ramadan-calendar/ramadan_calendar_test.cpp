@@ -96,7 +96,13 @@ TEST_F(RamadanCalendar, TodayCanBeAnsweredAgainAndLaterDaysAreLocked) {
     Open(day);
     EXPECT_FALSE(Sees("Form/Card"));
     CheckScreen("locked");
+    // A second touch a moment later lands on the date under OK, which must not open again.
+    const Vec2 ok = One("OkBtn").box.Center();
     Tap("OkBtn");
+    Wait(0.25f);
+    TapAt(ok);
+    Wait(0.4f);
+    EXPECT_FALSE(Sees("Locked/Card") || Sees("Form/Card")) << "day " << day << " opened again";
   }
   Open(2);
   EXPECT_TRUE(One("Form/Card/CloseBtn").box.Intersect(One("HostBtn").box).Empty())
