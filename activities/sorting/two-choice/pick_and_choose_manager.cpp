@@ -158,7 +158,12 @@ class PickAndChooseManagerScript final : public Activity, private SoundSwitches 
   }
 
   void ShowInstruction(const Ref<Object>& panel) {
-    headingTxt->text = panel->Child<Label>("InstructionTxt")->text;
+    ShowHeading(panel->Child<Label>("InstructionTxt")->text);
+  }
+  /// A question with no instruction leaves no empty banner.
+  void ShowHeading(const std::string& text) {
+    headingTxt->text = text;
+    heading->SetActive(!Blank(text));
   }
 
   void TurnTo(int questionNo) {
@@ -186,7 +191,7 @@ class PickAndChooseManagerScript final : public Activity, private SoundSwitches 
   // --- The review.
 
   void ShowResult() {
-    headingTxt->text = "REVIEW";
+    ShowHeading("REVIEW");
     rightArrow->SetActive(false);
     PlaySound(roundClearAudioClip);
     for (const auto& panel : dataContainer->Children()) {

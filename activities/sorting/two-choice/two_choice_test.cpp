@@ -150,6 +150,7 @@ TEST_F(TwoChoice, ShowsLongWordsAndAnswersWhole) {
   Sql("UPDATE ExerciseAnswers SET Explanation = 'Photosynthesis: hippopotamus, thunderstorm.'");
   Begin();
   for (size_t q = 0; q < questions.size(); ++q) {
+    EXPECT_FALSE(Sees("Heading")) << "a question with no instruction shows an empty banner";
     CheckReadableScreen(fmt::format("long-{}", q));
     Answer(questions[q].answers[q % 2]);
     CheckReadableScreen(fmt::format("long-{}-answered", q));
