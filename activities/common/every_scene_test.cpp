@@ -254,6 +254,9 @@ TEST_P(EveryTemplate, ShowsTheContentCardWhenThereIsNothingToPlay) {
   ExpectContentCard("999", "exercise 999 has no question that can be played");
   Sql("DROP TABLE ExerciseAnswers");
   ExpectContentCard(id, "no such table");
+  Sql("CREATE TABLE Kept AS SELECT Active, ExerciseId, Question FROM ExerciseQuestions;"
+      "DROP TABLE ExerciseQuestions; ALTER TABLE Kept RENAME TO ExerciseQuestions");
+  ExpectContentCard(id, "the table ExerciseQuestions cannot be read: no such column: Id");
   std::ofstream(databaseFile) << std::string(5000, 'x');
   ExpectContentCard(id, "not a database");
   std::filesystem::remove(databaseFile);

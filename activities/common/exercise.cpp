@@ -68,8 +68,8 @@ std::vector<QuestionWithAnswers> Exercise::Read(App& app, const Objection& objec
   const auto records = exerciseQuestionsRepo->GetAll(
       Where(&ExerciseQuestions::ExerciseId, exerciseID), limits_.questions + 1);
   if (records.size() > limits_.questions) {
-    throw Unplayable(fmt::format("it has more than {0} questions: question {1} and those after it "
-                                 "are left out, as this activity plays at most {0}",
+    throw Unplayable(fmt::format("it has more than {0} questions: question Id {1} and those after "
+                                 "it are left out, as this activity plays at most {0}",
                                  limits_.questions, records.back().Id),
                      fmt::format("It has more than {} questions. This activity plays up to {}: "
                                  "please split it into smaller exercises.",
@@ -81,7 +81,7 @@ std::vector<QuestionWithAnswers> Exercise::Read(App& app, const Objection& objec
   for (const auto& record : records) {
     QuestionWithAnswers question{record, {}, static_cast<int>(questions.size()) + 1};
     if (limits_.textQuestions && Blank(record.Question.value_or(""))) {
-      throw Unplayable(fmt::format("question {} has no words, and this activity shows its "
+      throw Unplayable(fmt::format("question Id {} has no words, and this activity shows its "
                                    "questions as words",
                                    record.Id),
                        fmt::format("{} has no words. This activity shows its questions as words: "
@@ -92,8 +92,8 @@ std::vector<QuestionWithAnswers> Exercise::Read(App& app, const Objection& objec
     answersInAll += question.answers.size();
     if (answersInAll > limits_.answersInAll) {
       throw Unplayable(
-          fmt::format("it has more than {0} answers in all: those from question {1} on are left "
-                      "out, as this activity shows at most {0}",
+          fmt::format("it has more than {0} answers in all: those from question Id {1} on are "
+                      "left out, as this activity shows at most {0}",
                       limits_.answersInAll, record.Id),
           fmt::format("It has more than {} answers in all. This activity shows up to {}: please "
                       "split it into smaller exercises.",
@@ -109,7 +109,7 @@ std::vector<QuestionWithAnswers> Exercise::Read(App& app, const Objection& objec
     if (why.empty()) {
       playable.push_back(std::move(question));
     } else {
-      Log("Question {} is skipped: {}", question.Id, why);
+      Log("Question Id {} is skipped: {}", question.Id, why);
     }
   }
   return playable;
@@ -121,8 +121,8 @@ std::vector<ExerciseAnswers> Exercise::ReadAnswers(const QuestionWithAnswers& qu
       Where(&ExerciseAnswers::ExerciseQuestionId, question.Id), most + !limits_.onlyFirstAnswers);
   if (answers.size() > most) {
     throw Unplayable(
-        fmt::format("question {0} has more than {1} answers: answer {2} and those after "
-                    "it are left out, as this activity shows at most {1}",
+        fmt::format("question Id {0} has more than {1} answers: answer Id {2} and those "
+                    "after it are left out, as this activity shows at most {1}",
                     question.Id, most, answers.back().Id),
         fmt::format("{} has more than {} answers. This activity shows up to {}: please give it "
                     "fewer.",
@@ -131,8 +131,8 @@ std::vector<ExerciseAnswers> Exercise::ReadAnswers(const QuestionWithAnswers& qu
   if (!limits_.textAnswers) return answers;
   for (const ExerciseAnswers& answer : answers) {
     if (!Blank(answer.Answer.value_or(""))) continue;
-    throw Unplayable(fmt::format("answer {} of question {} has no words, and this activity shows "
-                                 "its answers as words",
+    throw Unplayable(fmt::format("answer Id {} of question Id {} has no words, and this activity "
+                                 "shows its answers as words",
                                  answer.Id, question.Id),
                      fmt::format("An answer to {} has no words. This activity shows its answers "
                                  "as words: please write one for it.",
@@ -180,8 +180,8 @@ void Exercise::ReadPictures(App& app, std::vector<QuestionWithAnswers>& question
     if (words || (HasText(one.picture) && !broken)) continue;
 
     const std::string row =
-        one.answer ? fmt::format("answer {} of question {}", one.answer->Id, one.question.Id)
-                   : fmt::format("question {}", one.question.Id);
+        one.answer ? fmt::format("answer Id {} of question Id {}", one.answer->Id, one.question.Id)
+                   : fmt::format("question Id {}", one.question.Id);
     const std::string who =
         one.answer ? "An answer to " + Named(one.question) : Named(one.question, true);
     const char* of = one.match ? " for its match" : "";

@@ -82,10 +82,34 @@ TEST_F(Content, ColumnsAreMatchedByNameAndFiltersAreBound) {
   EXPECT_EQ(first[0].Id, 9);
   EXPECT_THAT(repository.GetAll({}, 0), IsEmpty());
   EXPECT_FALSE(repository.GetQuery("SELECT * FROM ExerciseQuestions WHERE Id = 2").at(0).Active);
+}
 
-  Sql("ALTER TABLE ExerciseQuestions DROP COLUMN Active");
-  EXPECT_THAT([&] { repository.GetAll(); },
-              ThrowsMessage<Error>(HasSubstr("ExerciseQuestions cannot be read: no such column")));
+TEST_F(Content, ATableWithoutAColumnItMustHaveNamesIt) {
+  struct Case {
+    const char* table;
+    const char* columns;  // What the table has.
+    const char* missing;
+  };
+  for (const auto& [table, columns, missing] : {
+           Case{"ExerciseQuestions", "Active, ExerciseId, Question", "Id"},
+           Case{"ExerciseQuestions", "Id, ExerciseId, Question", "Active"},
+           Case{"ExerciseQuestions", "Id, Active, Question", "ExerciseId"},
+           Case{"ExerciseAnswers", "Active, ExerciseQuestionId, Answer", "Id"},
+           Case{"ExerciseAnswers", "Id, ExerciseQuestionId, Answer", "Active"},
+           Case{"ExerciseAnswers", "Id, Active, Answer", "ExerciseQuestionId"},
+       }) {
+    Sql(fmt::format("DROP TABLE IF EXISTS {0}; CREATE TABLE {0} ({1});", table, columns));
+    const auto read = [&] {
+      if (table == std::string_view("ExerciseQuestions")) {
+        DataRepository<ExerciseQuestions>(app()).GetAll(Where(&ExerciseQuestions::ExerciseId, 7));
+      } else {
+        DataRepository<ExerciseAnswers>(app()).GetAll(
+            Where(&ExerciseAnswers::ExerciseQuestionId, 7));
+      }
+    };
+    EXPECT_THAT(read, ThrowsMessage<Error>(HasSubstr(
+                          fmt::format("{} cannot be read: no such column: {}", table, missing))));
+  }
 }
 
 TEST_F(Content, ARowIsActiveWhenItHoldsOneAsANumberOrAsText) {

@@ -56,12 +56,16 @@ Database& Repository::Connection() {
   return *_connection;
 }
 
-Repository::Rows Repository::SelectActive(std::string_view column, const Cell& value, size_t most) {
+Repository::Rows Repository::SelectActive(std::string_view column, const Cell& value, size_t most,
+                                          std::string_view key) {
   Database& connection = Connection();
   // SQLite takes a negative limit for none.
   const Cell limit = most > INT64_MAX ? int64_t{-1} : static_cast<int64_t>(most);
   // Both, as the column's declared type decides whether SQLite finds the text '1' equal to 1.
-  const std::string active = fmt::format("SELECT * FROM [{}] WHERE [Active] IN (1, '1')", table_);
+  std::string active = fmt::format("SELECT * FROM [{}] WHERE [Active] IN (1, '1')", table_);
+  // Always true, it makes SQLite refuse a table without the key, as it does one without `Active`,
+  // rather than give rows whose key reads as 0.
+  if (!key.empty()) active += fmt::format(" AND [{0}] IS [{0}]", key);
   try {
     if (column.empty()) return connection.Query(active + " LIMIT ?", {limit});
     return connection.Query(fmt::format("{} AND [{}] IS ? LIMIT ?", active, column),

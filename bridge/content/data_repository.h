@@ -48,7 +48,8 @@ class Repository {
   }
 
   engine::Database& Connection();
-  Rows SelectActive(std::string_view column, const Cell& value, size_t most);
+  /// `key` is the name of the key column, which the table must have, or empty.
+  Rows SelectActive(std::string_view column, const Cell& value, size_t most, std::string_view key);
   Rows SelectByKey(const Cell& key);
   int InsertRow(const Columns& columns, bool replace);
   int UpdateRow(const Columns& columns);
@@ -71,7 +72,7 @@ class DataRepository : public Repository {
   /// The active rows that pass the filter, in the order the database yields them; no more than
   /// `most`, so that a huge table costs no more than its first rows.
   std::vector<T> GetAll(const Filter<T>& filter = {}, size_t most = SIZE_MAX) {
-    return Records(SelectActive(filter.column, filter.value, most));
+    return Records(SelectActive(filter.column, filter.value, most, KeyName()));
   }
 
   /// A blank record when the row is inactive; throws when there is none. The filter is not used.
@@ -90,6 +91,12 @@ class DataRepository : public Repository {
   std::vector<T> GetQuery(const std::string& query) { return Records(Connection().Query(query)); }
 
  private:
+  static std::string_view KeyName() {
+    const Columns columns = T().GetColumns();
+    const auto key = std::ranges::find(columns, std::string_view("Id"), &Column::name);
+    return key == columns.end() ? std::string_view() : key->name;
+  }
+
   static std::vector<T> Records(const Rows& rows) {
     std::vector<T> records(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) Fill(records[i].GetColumns(), rows[i]);

@@ -55,7 +55,7 @@ Exercise::Objection NeedsSomethingOnEverySide() {
     const std::string named = Named(question, true);
     if (question.answers.empty()) {
       throw Unplayable(
-          fmt::format("question {} has no answer, so its card would be blank", question.Id),
+          fmt::format("question Id {} has no answer, so its card would be blank", question.Id),
           fmt::format("{} has no answer, so its card would be blank: please give it one, with "
                       "words or a picture for each side.",
                       named));
@@ -68,9 +68,10 @@ Exercise::Objection NeedsSomethingOnEverySide() {
     const char* crowded =
         kSides[HasText(both.Answer) && HasText(both.ImagePath) ? kFront : kBack].name;
     throw Unplayable(
-        fmt::format("answer {} of question {} has both words and a picture for the card's {}, "
-                    "and fills neither side",
-                    both.Id, question.Id, crowded),
+        fmt::format(
+            "answer Id {} of question Id {} has both words and a picture for the card's {}, "
+            "and fills neither side",
+            both.Id, question.Id, crowded),
         fmt::format("{} has an answer with both words and a picture for the card's {}, which "
                     "shows only one: please leave one out.",
                     named, crowded));

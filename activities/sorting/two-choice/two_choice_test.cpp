@@ -82,7 +82,7 @@ TEST_F(TwoChoice, SkipsAQuestionWithOneAnswerAndSwapsSidesByChance) {
     Begin();
     sides.insert(WithText("a hen").box.Center().x < 640);
   }
-  EXPECT_EQ(Logged("Question 401 is skipped"), 1);
+  EXPECT_EQ(Logged("Question Id 401 is skipped"), 1);
   EXPECT_EQ(sides.size(), 2u);
 }
 

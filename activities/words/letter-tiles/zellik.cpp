@@ -112,8 +112,9 @@ class Zellik final : public ZellikScreens {
       for (const ExerciseAnswers& answer : question.answers) {
         if (std::ssize(SplitLetters(ToUpper(*answer.Answer))) <= tiles) continue;
         throw Unplayable(
-            fmt::format("answer {} has more than {} letters, and there is a tile for each letter",
-                        answer.Id, tiles),
+            fmt::format(
+                "answer Id {} has more than {} letters, and there is a tile for each letter",
+                answer.Id, tiles),
             fmt::format("The answer \"{}\" to {} has more than {} letters. This activity "
                         "plays words of up to {}: please shorten it.",
                         Shortened(*answer.Answer, 20), Named(question), tiles, tiles));

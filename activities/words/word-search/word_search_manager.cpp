@@ -75,9 +75,10 @@ class WordSearchManager final : public WordSearchScreens {
             const ExerciseAnswers& answer = question.answers[i];
             if (!answer.CorrectAnswer || WordGrid::Holds(*answer.Answer)) continue;
             throw Unplayable(
-                fmt::format("answer {} of question {} is right and has more than {} letters, which "
-                            "is more than the grid holds",
-                            answer.Id, question.Id, WordGrid::longestWord),
+                fmt::format(
+                    "answer Id {} of question Id {} is right and has more than {} letters, which "
+                    "is more than the grid holds",
+                    answer.Id, question.Id, WordGrid::longestWord),
                 fmt::format("The right answer \"{}\" to {} has more than {} letters. This activity "
                             "hides words of up to {} in its grid: please shorten it.",
                             Shortened(*answer.Answer, 20), Named(question), WordGrid::longestWord,

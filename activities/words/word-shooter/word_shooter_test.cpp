@@ -337,7 +337,7 @@ TEST_F(WordShooting, HidesSpareTargetsAndSkipsQuestionsWithNoRightAnswer) {
   Sql("DELETE FROM ExerciseAnswers WHERE ExerciseQuestionId / 100 = 7 AND Answer IN ('hat', "
       "'light', 'week')");
   Begin("Easy");
-  EXPECT_EQ(Logged("Question 701 is skipped"), 1);
+  EXPECT_EQ(Logged("Question Id 701 is skipped"), 1);
   EXPECT_EQ(All("Answer").size(), 2u);
 }
 
