@@ -96,7 +96,15 @@ inline const std::vector<std::string> kWideWords{"Newspaperwoman", "newspaperwom
                                                  "Commencements"};
 inline const std::vector<std::string> kWideAnswers{
     "Mummy made homemade ham for me", "Mummy mammoths wander meadows",
-    "women mow meadows in warm May", "Moms and mummies warm mammoths"};
+    "women mow meadows in warm May",  "Moms and mummies warm mammoths",
+    "Mum and Dad met Newspaperwoman", "Newspaperwoman Commemorations.",
+    "Mum and Dad hummed among women"};
+
+/// As a teacher who writes in capitals gives them.
+inline std::vector<std::string> InCapitals(std::vector<std::string> texts) {
+  for (std::string& text : texts) std::ranges::transform(text, text.begin(), ::toupper);
+  return texts;
+}
 inline const std::vector<std::string> kLongNames{"Animals that live in the deep blue ocean",
                                                  "Numbers bigger than one hundred and ten",
                                                  "وہ جانور جو سمندر میں رہتے ہیں"};

@@ -142,10 +142,13 @@ TEST_F(TwoChoice, ShowsLongWordsAndAnswersWhole) {
         {"Which word is " + kLongWords[i] + "?", {kLongWords[i], kLongWords[i + 1]}});
   for (size_t i = 0; i < kLongAnswers.size(); ++i)
     questions.push_back({"Which one is true?", {kLongAnswers[i], kLongAnswers[(i + 1) % 3]}});
-  questions.push_back({"Which is wider?", {kWideWords[0], kWideWords[1]}});
-  for (size_t i = 0; i < kWideAnswers.size(); ++i)
-    questions.push_back(
-        {"Which one is warm?", {kWideAnswers[i], kWideAnswers[(i + 1) % kWideAnswers.size()]}});
+  for (const auto& [words, answers] :
+       {std::pair(kWideWords, kWideAnswers),
+        std::pair(InCapitals(kWideWords), InCapitals(kWideAnswers))}) {
+    questions.push_back({"Which is wider?", {words[0], words[1]}});
+    for (size_t i = 0; i < answers.size(); ++i)
+      questions.push_back({"Which one is warm?", {answers[i], answers[(i + 1) % answers.size()]}});
+  }
   Sql(WrittenExercise("4", questions));
   Sql("UPDATE ExerciseAnswers SET Explanation = 'Photosynthesis: hippopotamus, thunderstorm.'");
   Begin();
