@@ -246,6 +246,7 @@ TEST_F(Racing, TheRunwayTakesAnswersThatReadTheSameAsRight) {
                            [](const Seen& answer) { return answer.object->Parent(); }));
   }
   Place();
+  CheckScreen("lookalikes-review");
   std::vector<std::string> review;
   for (const auto& entry : app().scene.Find("Container")->Children()) {
     review.push_back(entry->Child<Label>("AnswerTxt")->text + " " +

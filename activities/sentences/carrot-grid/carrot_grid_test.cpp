@@ -46,6 +46,7 @@ TEST_F(CarrotGrid, TilesThatReadTheSameAreBothRight) {
     if (hat.text == "hat") Tap(hat);
   }
   Wait(1);
+  CheckScreen("lookalikes");
   EXPECT_EQ(Heard("wrong"), 1);
   EXPECT_EQ(Carrots(), 0u);
   WaitFor("Background/Review", 6);

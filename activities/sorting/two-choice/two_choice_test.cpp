@@ -92,6 +92,7 @@ TEST_F(TwoChoice, AnswersThatReadTheSameAreBothRight) {
     SCOPED_TRACE(question.question);
     Tap("RightSideAnswer");  // The second answer, marked wrong, wherever it stands.
     Wait(0.4f);
+    CheckScreen(right ? "lookalike-right" : "lookalike-wrong");
     EXPECT_EQ(One("RightSideAnswer").sprite, right ? "answer-right" : "answer-wrong");
     EXPECT_EQ(Text(right ? "RightExplanationTxt" : "WrongExplanationTxt"),
               right ? "Well seen." : "Look again.");

@@ -94,6 +94,7 @@ TEST_F(WordShooting, AnswersThatReadTheSameAreBothRight) {
     driver->Up();
     WaitFor("Banner", 4);
     Wait(0.6f);
+    CheckScreen(banner);
     EXPECT_EQ(One("Banner").sprite, banner);
     Wait(2.7f);
   }
