@@ -227,6 +227,34 @@ TEST_F(Racing, TheRunwayReviewsWhatItCouldAsk) {
   EXPECT_THAT(review, ElementsAre("a parrot right", "boat wrong", "Tuesday right", "two right"));
 }
 
+// Two answers that read the same, one marked right and one wrong, are both right, in the race and
+// in the review; capitals read as capitals.
+TEST_F(Racing, TheRunwayTakesAnswersThatReadTheSameAsRight) {
+  const std::vector<Written> questions{{"Which bird can talk?", {"a parrot", "a parrot", "a crow"}},
+                                       {"Which one is a pet?", {"cat", "Cat", "lion"}}};
+  Sql(WrittenExercise(SampleId("runway-race"), questions));
+  Begin("runway-race");
+  EXPECT_EQ(Logged("has answers marked right and wrong that read the same, \"a parrot\""), 1);
+  for (int question = 0; question < 2; ++question) {
+    // The second answer, marked wrong.
+    const auto slot =
+        app().scene.Find("BottomBorder")->Child(question)->Child("AnswerPanel")->Child(1);
+    WaitUntil([&] { return slot->ActiveInHierarchy(); }, 2);
+    Wait(0.5f);
+    const auto answers = All("AnswerTxt");
+    Tap(*std::ranges::find(answers, slot,
+                           [](const Seen& answer) { return answer.object->Parent(); }));
+  }
+  Place();
+  CheckScreen("lookalikes-review");
+  std::vector<std::string> review;
+  for (const auto& entry : app().scene.Find("Container")->Children()) {
+    review.push_back(entry->Child<Label>("AnswerTxt")->text + " " +
+                     entry->Child<engine::Image>("QuestionStatusImg")->sprite->name);
+  }
+  EXPECT_THAT(review, ElementsAre("a parrot right", "Cat wrong"));
+}
+
 // A teacher's longest words and answers read whole on the answer buttons, twelve of them at once,
 // and in the review.
 TEST_F(Racing, TheRunwayShowsLongWordsAndAnswersWhole) {

@@ -1,4 +1,5 @@
 #include "activities/common/exercise.h"
+#include "activities/common/looks.h"
 #include "activities/racing/common/race.h"
 #include "engine/text/unicode.h"
 
@@ -43,7 +44,7 @@ class RunwayActivity final : public Race {
   /// Skips a question with no answers.
   static Exercise::Objection Objection();
   void PopulateQuestion(const QuestionWithAnswers& question);
-  static void PopulateAnswers(const std::vector<ExerciseAnswers>& answers, Object& answerPanel);
+  static void PopulateAnswers(const QuestionWithAnswers& question, Object& answerPanel);
   void JumpToNextQuestion();
 
   static constexpr int kSlots = 12;  ///< For answers, on a question's screen.
@@ -83,17 +84,19 @@ void RunwayActivity::PopulateQuestion(const QuestionWithAnswers& question) {
     shown->Get<Label>()->text = question.Question.value_or("");
   }
 
-  PopulateAnswers(question.answers, *screen->Child("AnswerPanel"));
+  PopulateAnswers(question, *screen->Child("AnswerPanel"));
   screen->SetActive(false);
 }
 
-void RunwayActivity::PopulateAnswers(const std::vector<ExerciseAnswers>& answers,
-                                     Object& answerPanel) {
+// An answer that reads as a right one is right too, in the race and in the review.
+void RunwayActivity::PopulateAnswers(const QuestionWithAnswers& question, Object& answerPanel) {
+  const auto& answers = question.answers;
   Log("{} answers", answers.size());
+  const std::vector<bool> right = RightAsRead(question);
   for (int i = 0; i < std::ssize(answers); ++i) {
     const Ref<Object> slot = answerPanel.Child(i);
     slot->Child<Label>("AnswerTxt")->text = answers[i].Answer.value_or("");
-    slot->Child<Label>("AnswerStatusTxt")->text = answers[i].CorrectAnswer ? kRight : kWrong;
+    slot->Child<Label>("AnswerStatusTxt")->text = right[i] ? kRight : kWrong;
     slot->SetActive(true);
   }
   // Every slot takes the room that the longest answer needs, wrapped between its words at the

@@ -41,7 +41,7 @@ class Brakkle final : public Activity, SlidingSwitches {
   // --- The grids: brakkle_play.cpp.
 
   bool PopulateQuestion();
-  void PopulateAnswers(Ref<Object> dataGrid, const std::vector<ExerciseAnswers>& answers);
+  void PopulateAnswers(Ref<Object> dataGrid, const QuestionWithAnswers& question);
   void ShowGrid();
   Routine GridAnimations();
   void CheckAnswer(Ref<Object> tile);

@@ -1,3 +1,4 @@
+#include "activities/common/looks.h"
 #include "activities/sentences/carrot-grid/brakkle.h"
 
 namespace activities::sentences {
@@ -41,18 +42,20 @@ bool Brakkle::PopulateQuestion() {
     dataGrid->Child<Label>("Question/QuestionTxt")->text = record.Question.value_or("");
     dataGrid->Child<Label>("Review/QuestionTxt")->text = record.Question.value_or("");
     dataGrid->SetActive(false);
-    PopulateAnswers(dataGrid, record.answers);
+    PopulateAnswers(dataGrid, record);
   }
   totalQuestions = dataContainer->ChildCount();
   return totalQuestions > 0;
 }
 
-void Brakkle::PopulateAnswers(Ref<Object> dataGrid, const std::vector<ExerciseAnswers>& answers) {
-  for (int k = 0; k < std::ssize(answers); ++k) {
+// A tile that reads as a right one is right too.
+void Brakkle::PopulateAnswers(Ref<Object> dataGrid, const QuestionWithAnswers& question) {
+  const std::vector<bool> right = RightAsRead(question);
+  for (int k = 0; k < std::ssize(question.answers); ++k) {
     const Ref<Object> tile = TilesOf(dataGrid)->Child(k);
     tile->SetActive(true);
-    tile->Child<Label>("TileTxt")->text = answers[k].Answer.value_or("");
-    tile->Child<Label>("CorrectOrWrong")->text = answers[k].CorrectAnswer ? "True" : "False";
+    tile->Child<Label>("TileTxt")->text = question.answers[k].Answer.value_or("");
+    tile->Child<Label>("CorrectOrWrong")->text = right[k] ? "True" : "False";
     tile->Get<Button>()->onClick.AddListener([this, tile] { CheckAnswer(tile); });
   }
 }

@@ -29,6 +29,29 @@ TEST_F(CarrotGrid, NeighbouringTilesTappedQuicklyEachCount) {
   EXPECT_EQ(Carrots(), carrots - 1) << "bat was lost";
 }
 
+// Two tiles that read the same, one marked right and one wrong, are both right tiles, each with its
+// carrot; capitals read as capitals.
+TEST_F(CarrotGrid, TilesThatReadTheSameAreBothRight) {
+  Sql(WrittenExercise(SampleId("carrot-grid"),
+                      {{"Which ones are hats?", {"hat", "dog", "hat", "Hat", "cap"}}}));
+  Launch("carrot-grid");
+  Begin();
+  WaitUntil([&] { return CanPress("Tile"); });
+  EXPECT_EQ(Carrots(), 2u);
+  EXPECT_EQ(Logged("has answers marked right and wrong that read the same, \"hat\""), 1);
+  Tap(WithText("Hat"));
+  Wait(1.1f);
+  EXPECT_EQ(Heard("wrong"), 1) << "Hat is not hat";
+  for (const Seen& hat : All("TileTxt")) {
+    if (hat.text == "hat") Tap(hat);
+  }
+  Wait(1);
+  CheckScreen("lookalikes");
+  EXPECT_EQ(Heard("wrong"), 1);
+  EXPECT_EQ(Carrots(), 0u);
+  WaitFor("Background/Review", 6);
+}
+
 TEST_F(CarrotGrid, PlaysFromMenuToReviewAndAgain) {
   Launch("carrot-grid");
   Wait(4);

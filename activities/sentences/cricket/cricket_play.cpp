@@ -1,15 +1,48 @@
+#include "activities/common/looks.h"
 #include "activities/sentences/cricket/cricket_game.h"
 
 namespace activities::sentences {
 namespace {
 
-/// A word matches an answer that it contains, so that "cat!" will do for "cat".
-bool Matches(const std::string& word, const std::vector<ExerciseAnswers>& answers) {
-  return std::ranges::any_of(answers, [&](const ExerciseAnswers& answer) {
-    const bool found = word.find(answer.Answer.value_or("")) != word.npos;
-    Log("{}", found ? "Correct" : "Incorrect");
-    return found;
-  });
+/// The answers that a word holds, so that "cat!" will do for "cat", as they read: letters typed
+/// on another keyboard are the same letters. The log tells of those tried up to the first it holds.
+std::vector<bool> Holds(const std::string& word, const std::vector<ExerciseAnswers>& answers) {
+  const std::string reading = Reading(word);
+  std::vector<bool> holds;
+  for (const ExerciseAnswers& answer : answers)
+    holds.push_back(reading.find(Reading(answer.Answer.value_or(""))) != reading.npos);
+  const auto first = std::ranges::find(holds, true);
+  for (auto tried = holds.begin(); tried != first; ++tried) Log("Incorrect");
+  if (first != holds.end()) Log("Correct");
+  return holds;
+}
+
+/// Gives each word an answer that it holds, each answer to one word at most, to as many words as
+/// can have one: a word picked twice, or two words of one answer, answer it once. Whether each word
+/// has one.
+std::vector<bool> Answered(const std::vector<std::vector<bool>>& holds, size_t answers) {
+  std::vector<int> wordOf(answers, -1);  // Of each answer.
+  std::vector<bool> tried;
+  // Finds `word` an answer, if need be by finding the word that has it another.
+  const std::function<bool(int)> give = [&](int word) {
+    for (size_t answer = 0; answer < answers; ++answer) {
+      if (!holds[word][answer] || tried[answer]) continue;
+      tried[answer] = true;
+      if (wordOf[answer] < 0 || give(wordOf[answer])) {
+        wordOf[answer] = word;
+        return true;
+      }
+    }
+    return false;
+  };
+  for (int word = 0; word < std::ssize(holds); ++word) {
+    tried.assign(answers, false);
+    give(word);
+  }
+  std::vector<bool> answered;
+  for (int word = 0; word < std::ssize(holds); ++word)
+    answered.push_back(std::ranges::find(wordOf, word) != wordOf.end());
+  return answered;
 }
 
 }  // namespace
@@ -67,12 +100,12 @@ void CricketGame::CheckAnswer() {
   overlay->SetActive(true);
 
   const auto& answers = sentences[questionNo].answers;
-  bool allMatch = true;
-  for (const int index : saveIndex) {
-    const bool matches = Matches(words[index].text, answers);
-    words[index].color = matches ? "green" : "red";
-    allMatch &= matches;
-  }
+  std::vector<std::vector<bool>> holds;
+  for (const int index : saveIndex) holds.push_back(Holds(words[index].text, answers));
+  const std::vector<bool> answered = Answered(holds, answers.size());
+  for (size_t picked = 0; picked < saveIndex.size(); ++picked)
+    words[saveIndex[picked]].color = answered[picked] ? "green" : "red";
+  const bool allMatch = std::ranges::all_of(answered, std::identity());
   SentenceLabel()->text = ToMarkup(words);
 
   // One right word is not enough for a sentence that has more.

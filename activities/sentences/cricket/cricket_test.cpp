@@ -17,15 +17,19 @@ struct Cricket : Playthrough {
   }
 
   void Pick(const std::vector<std::string>& words) {
-    const auto label = One("Sentence").object->Get<engine::RichLabel>();
     for (const std::string& word : words) {
-      const auto& links = label->Links();
-      const int index = std::ranges::find(links, word, &engine::Link::text) - links.begin();
-      const Vec2 at = label->object->ToWorld()(label->LinkBoxes(index).at(0).Center());
-      const Vec2 point{at.x, engine::kScreenHeight - at.y};
-      WaitToReach(point);  // A word tapped twice in a row, once its first tap is done.
-      TapAt(point);
+      const auto& links = One("Sentence").object->Get<engine::RichLabel>()->Links();
+      PickLink(std::ranges::find(links, word, &engine::Link::text) - links.begin());
     }
+  }
+
+  /// Taps the word of that link, which counts the sentence's words from 0.
+  void PickLink(int index) {
+    const auto label = One("Sentence").object->Get<engine::RichLabel>();
+    const Vec2 at = label->object->ToWorld()(label->LinkBoxes(index).at(0).Center());
+    const Vec2 point{at.x, engine::kScreenHeight - at.y};
+    WaitToReach(point);  // A word tapped twice in a row, once its first tap is done.
+    TapAt(point);
   }
 
   /// Whether those words make a six.
@@ -129,6 +133,43 @@ TEST_F(Cricket, PlaysFromMenuToResultsAndAgain) {
   Start();
   EXPECT_EQ(Text("ClockTxt"), "00:39");
   EXPECT_EQ(Text("Sentence"), plain);
+}
+
+// Each answer must be picked: one word picked twice stands for one answer. A word matches an
+// answer that reads the same, however the teacher's keyboard wrote its letters: "café" with its
+// accent as a letter of its own or apart, and the Urdu "جاؤ" with its last letter whole or as a
+// waw and a hamza.
+TEST_F(Cricket, EachAnswerMustBePickedAndLettersMatchHoweverTheyAreTyped) {
+  struct Innings {
+    std::string sentence;
+    std::vector<std::string> answers;
+    std::vector<int> picked;  // Links, counted from 0.
+    bool six;
+  };
+  const std::vector<Innings> innings{
+      {"The cat saw the cat on the mat.", {"cat", "mat"}, {1, 4}, false},
+      {"An apple and an apple pie.", {"apple", "pie"}, {1, 4}, false},
+      {"An apple and an apple pie.", {"apple", "pie"}, {4, 5}, true},
+      {"We met at the cafe\u0301 today.", {"caf\u00e9"}, {4}, true},
+      {"\u062a\u0645 \u06af\u06be\u0631 \u062c\u0627\u0648\u0654\u06d4",
+       {"\u062c\u0627\u0624"},
+       {2},
+       true}};
+  std::vector<Written> written;
+  for (const Innings& one : innings) written.push_back({one.sentence, one.answers});
+  Sql(WrittenExercise(SampleId("cricket"), written));
+  Begin("Easy");
+  for (const Innings& one : innings) {
+    SCOPED_TRACE(one.sentence);
+    for (const int link : one.picked) PickLink(link);
+    EXPECT_EQ(Bat({}), one.six);
+    if (one.picked.size() == 2 && one.answers[0] == "cat") {
+      EXPECT_THAT(judged, AllOf(HasSubstr("<color=green><link = cat>"),
+                                HasSubstr("<color=red><link = cat>")))
+          << "the second cat stands for no answer of its own";
+    }
+  }
+  EXPECT_EQ(Text("AchievedTxt") + "/" + Text("TotalTxt"), "3/5");
 }
 
 TEST_F(Cricket, AnyTextShowsLiterallyAndSelectsLikeAWord) {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "activities/common/looks.h"
 #include "activities/sentences/sentence-fishing/fennimar.h"
 #include "activities/sentences/sentence-fishing/swimming.h"
 #include "engine/text/unicode.h"
@@ -65,6 +66,20 @@ bool RightToLeft(const Object& group) {
   std::string sentence;
   for (const auto& fish : shoal) sentence += WordOf(fish)->text + " ";
   return engine::RightToLeft(sentence);
+}
+
+/// Whether the strip reads as its sentence, word for word, so that it matters not which of two fish
+/// of one word stands where. Words of one order number may stand in either order among themselves.
+bool ReadsAsSentence(const std::vector<Ref<Object>>& strip) {
+  using Word = std::pair<int, std::string>;  // Its order number, and how it reads.
+  std::vector<Word> sentence, read;
+  for (const auto& fish : strip) sentence.emplace_back(OrderOf(fish), Reading(WordOf(fish)->text));
+  std::ranges::stable_sort(sentence, {}, &Word::first);
+  for (size_t place = 0; place < strip.size(); ++place)
+    read.emplace_back(sentence[place].first, Reading(WordOf(strip[place])->text));
+  std::ranges::sort(sentence);
+  std::ranges::sort(read);
+  return read == sentence;
 }
 
 /// Spins a feedback panel in, holds it until `seconds` have passed, and spins it out again.
@@ -249,7 +264,7 @@ void Fennimar::CheckAnswer() {
   std::ranges::sort(sorted);
   Log("{}", fmt::join(sorted, ""));
   Log("{}", fmt::join(placed, ""));
-  if (placed == sorted) {
+  if (ReadsAsSentence(answerContainer->Children())) {
     StartRoutine(correctAnswer());
   } else {
     markingWrong = StartRoutine(wrongAnswer());

@@ -32,6 +32,25 @@ struct SentenceFishing : Playthrough {
     }
   }
 
+  /// Catches the fish of each word at its place in the sentence, counted from 1: of two fish of
+  /// one word, the one that the child happens to take.
+  void Catch(const std::vector<std::pair<std::string, int>>& fish) {
+    for (const auto& [word, place] : fish) {
+      Vec2 at;
+      WaitUntil([&] {
+        for (const Seen& seen : All("Fish(Clone)/TextContainer/Word")) {
+          const auto order = seen.object->Parent()->Parent()->Child<engine::Label>("Order");
+          at = seen.box.Center();
+          if (seen.text == word && order->text == std::to_string(place) && at.x > 40 &&
+              at.x < 1240 && !seen.path.starts_with("AnswerContainer"))
+            return true;
+        }
+        return false;
+      });
+      Drag(at, kStrip);
+    }
+  }
+
   Words Strip() {
     Words words;
     for (const Seen& seen : All("AnswerContainer/Fish(Clone)/TextContainer/Word")) {
@@ -217,6 +236,41 @@ TEST_F(SentenceFishing, PlaysFromMenuToResultsAndAgain) {
   EXPECT_EQ(Text("ClockTxt"), "01:29");
   Catch(sample[0]);
   EXPECT_EQ(Strip(), sample[0]);
+}
+
+// A strip that reads as its sentence is right, whichever of two fish of one word took which place.
+TEST_F(SentenceFishing, AStripThatReadsAsItsSentenceIsRight) {
+  using Caught = std::vector<std::pair<std::string, int>>;
+  const std::vector<std::pair<Words, Caught>> sentences{
+      {{"the", "cat", "saw", "the", "dog."},
+       {{"the", 4}, {"cat", 2}, {"saw", 3}, {"the", 1}, {"dog.", 5}}},
+      {{"I", "want", "to", "go", "to", "the", "zoo", "and", "to", "the", "park."},
+       {{"I", 1},
+        {"want", 2},
+        {"to", 9},
+        {"go", 4},
+        {"to", 3},
+        {"the", 10},
+        {"zoo", 7},
+        {"and", 8},
+        {"to", 5},
+        {"the", 6},
+        {"park.", 11}}}};
+  std::vector<Written> written;
+  for (const auto& [words, caught] : sentences) written.push_back({"Build it", words});
+  Sql(WrittenExercise(SampleId("sentence-fishing"), written));
+  Begin("Easy");
+  for (const auto& [words, caught] : sentences) {
+    SCOPED_TRACE(words.back());
+    Catch(caught);
+    EXPECT_EQ(Strip(), words);
+    Tap("SubmitBtn");
+    Wait(2.6f);
+    ASSERT_EQ(Heard("wrong"), 0) << "a heart is lost";
+  }
+  Wait(2);
+  EXPECT_EQ(Heard("right"), 2);
+  EXPECT_EQ(Text("AchievedTxt") + "/" + Text("TotalTxt"), "2/2");
 }
 
 TEST_F(SentenceFishing, NoWordHidesAnotherAndAFishLetGoSwimsOn) {

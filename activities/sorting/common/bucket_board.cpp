@@ -22,6 +22,13 @@ int Shown(const Ref<Object>& panel) {
   return static_cast<int>(std::ranges::count_if(panel->Children(), &Object::Active));
 }
 
+Look LookOf(const Ref<Object>& token) {
+  if (token->Child("NameImg")->Active()) return PictureLook(token->Child<Image>("NameImg")->sprite);
+  return WordsLook(token->Child<Label>("NameTxt")->text);
+}
+
+std::string IdOf(const Ref<Object>& holder) { return holder->Child<Label>("IdTxt")->text; }
+
 }  // namespace
 
 void ShowFromStart(const Ref<Object>& content, float smallest) {
@@ -79,6 +86,7 @@ bool BucketBoard::PopulateBucketsQuestions() {
   answerPanel->SetSize(answerPanel->Size() * answerPanel->scale / scale);
   answerPanel->scale = Vec2(scale);
 
+  shown_.clear();
   const Sprite picture = ChooseBucketSprite();
   for (const auto& question : questions) CreateBucket(question, picture);
   ShowFromStart(bucketPanel, kSmallestBucket);
@@ -104,6 +112,7 @@ void BucketBoard::PopulateAnswers(const QuestionWithAnswers& question) {
   for (const ExerciseAnswers& answer : question.answers) {
     const Ref<Object> token = CreateToken(answer);
     token->Child<Label>("IdTxt")->text = std::to_string(question.Id);
+    shown_[IdOf(token)].push_back(LookOf(token));
     Deal(token);
   }
 }
@@ -217,6 +226,13 @@ void BucketBoard::BucketEffects(const Ref<Object>& bucket) {
 
 void BucketBoard::ReturnDraggedToken() {
   if (const Ref<Object> token = DragMe::Cancel(app())) LayOn(token, answerPanel);
+}
+
+// A token's own question is among them, as its own look is one of that question's.
+bool BucketBoard::Belongs(const Ref<Object>& token, const Ref<Object>& bucket) const {
+  const auto answers = shown_.find(IdOf(bucket));
+  return answers != shown_.end() &&
+         std::ranges::find(answers->second, LookOf(token)) != answers->second.end();
 }
 
 void BucketBoard::OpenBucket() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activities/common/exercise.h"
+#include "activities/common/looks.h"
 
 namespace activities {
 
@@ -52,6 +53,9 @@ class BucketBoard : public Activity {
   void ExerciseCompleteChecking() { submitBtn->SetActive(answerPanel->ChildCount() == 0); }
   /// Takes the token out of the child's hand and lays it on the answer panel.
   void ReturnDraggedToken();
+  /// Whether the token is right in the bucket: it shows what an answer of the bucket's question
+  /// shows, in words or as a picture, so that a bat is right among animals and in sports alike.
+  bool Belongs(const Ref<Object>& token, const Ref<Object>& bucket) const;
 
   /// How far below the middle of the screen tokens are scattered, in pixels.
   virtual int BandBelowMiddle() const { return 100; }
@@ -76,6 +80,8 @@ class BucketBoard : public Activity {
   bool Deal(const Ref<Object>& token);
   /// Brings out waiting tokens while there is room on the board.
   void DealWaitingTokens();
+  /// What the tokens of each question show, by its id.
+  std::unordered_map<std::string, std::vector<Look>> shown_;
   Exercise exercise_{{.questions = 40,
                       .answers = 120,
                       .answersInAll = 120,

@@ -116,7 +116,7 @@ void BucketGame::CreateResultBucket(const Ref<Object>& bucket) {
   if (bucket->Child("NameTxt")->Active()) ShowName(copy, bucket->Child<Label>("NameTxt")->text);
   if (bucket->Child("NameImg")->Active()) ShowName(copy, bucket->Child<Image>("NameImg")->sprite);
   for (const auto& token : bucket->Child("AnswersContainer")->Children()) {
-    ListToken(token, token->Child<Label>("IdTxt")->text == id, result);
+    ListToken(token, Belongs(token, bucket), result);
   }
   if (copy->Child("NameTxt")->Active()) Widen(result, WidthForName(copy));
 }

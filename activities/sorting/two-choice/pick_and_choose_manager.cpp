@@ -1,4 +1,5 @@
 #include "activities/common/exercise.h"
+#include "activities/common/looks.h"
 #include "activities/common/sound_settings.h"
 
 namespace activities {
@@ -79,20 +80,23 @@ class PickAndChooseManagerScript final : public Activity, private SoundSwitches 
       panel->SetActive(false);
       panel->Child<Label>("QuestionPanel/QuestionTxt")->text = question.Question.value_or("");
       panel->Child<Label>("InstructionTxt")->text = question.Instruction.value_or("");
-      PopulateAnswers(panel, question.answers);
+      PopulateAnswers(panel, question);
     }
   }
 
-  void PopulateAnswers(const Ref<Object>& panel, const std::vector<ExerciseAnswers>& answers) {
+  /// An answer that reads as the right one is right too, and the explanation shown is the right
+  /// answer's.
+  void PopulateAnswers(const Ref<Object>& panel, const QuestionWithAnswers& question) {
     if (app().random.Int(0, 4) < 2) {
       std::swap(panel->Child(kSides[0])->anchoredPosition,
                 panel->Child(kSides[1])->anchoredPosition);
     }
+    const std::vector<bool> right = RightAsRead(question);
     for (size_t row = 0; row < kSides.size(); ++row) {
-      const ExerciseAnswers& answer = answers[row];
+      const ExerciseAnswers& answer = question.answers[row];
       const Ref<Object> button = panel->Child(kSides[row]);
       button->Child<Label>(button->name + "Txt")->text = answer.Answer.value_or("");
-      button->Child<Label>("AnswerStatus")->text = answer.CorrectAnswer ? "True" : "False";
+      button->Child<Label>("AnswerStatus")->text = right[row] ? "True" : "False";
       Explanation(panel, answer.CorrectAnswer)->text = answer.Explanation.value_or("");
       button->Get<Button>()->onClick.AddListener([this] { AnswerClick(); });
     }

@@ -75,6 +75,33 @@ TEST_F(TwoChoice, PlaysFromMenuToReviewAndAgain) {
   EXPECT_TRUE(SeesText("Sara is eating ___ apple.")) << "the review opens at its top again";
 }
 
+// Two answers that read the same, one marked right and one wrong, are both right, with the right
+// answer's explanation; capitals read as capitals.
+TEST_F(TwoChoice, AnswersThatReadTheSameAreBothRight) {
+  const std::vector<std::pair<Written, bool>> questions{
+      {{"Which one is a hat?", {"hat", "hat"}}, true},
+      {{"Where do we drink tea?", {"caf\u00e9", " cafe\u0301"}}, true},
+      {{"Which one is a name?", {"Hat", "hat"}}, false}};
+  std::vector<Written> written;
+  for (const auto& [question, right] : questions) written.push_back(question);
+  Sql(WrittenExercise(SampleId("two-choice"), written));
+  Sql("UPDATE ExerciseAnswers SET Explanation = iif(CorrectAnswer, 'Well seen.', 'Look again.')");
+  Begin();
+  EXPECT_EQ(Logged("has answers marked right and wrong that read the same"), 2);
+  for (const auto& [question, right] : questions) {
+    SCOPED_TRACE(question.question);
+    Tap("RightSideAnswer");  // The second answer, marked wrong, wherever it stands.
+    Wait(0.4f);
+    CheckScreen(right ? "lookalike-right" : "lookalike-wrong");
+    EXPECT_EQ(One("RightSideAnswer").sprite, right ? "answer-right" : "answer-wrong");
+    EXPECT_EQ(Text(right ? "RightExplanationTxt" : "WrongExplanationTxt"),
+              right ? "Well seen." : "Look again.");
+    Next();
+  }
+  EXPECT_EQ(Heard("right"), 2);
+  EXPECT_EQ(Heard("wrong"), 1);
+}
+
 TEST_F(TwoChoice, SkipsAQuestionWithOneAnswerAndSwapsSidesByChance) {
   Sql("DELETE FROM ExerciseAnswers WHERE Answer = 'an'");
   std::set<bool> sides;

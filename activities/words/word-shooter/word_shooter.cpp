@@ -1,4 +1,5 @@
 #include "activities/common/countdown.h"
+#include "activities/common/looks.h"
 #include "activities/words/common/word_games.h"
 #include "activities/words/word-shooter/ray_cast_shooter.h"
 #include "activities/words/word-shooter/word_shooter_screens.h"
@@ -88,18 +89,21 @@ class WordShooter final : public WordShooterScreens, public Countdown {
       questionsList.push_back(question.Question.value_or(""));
       const Ref<Object> group = answersPrefab->Clone(answerPanel);
       group->SetActive(false);
-      PopulateAnswers(group, question.answers);
+      PopulateAnswers(group, question);
     }
   }
 
-  static void PopulateAnswers(Ref<Object> group, const std::vector<ExerciseAnswers>& answers) {
+  /// A target that reads as a right one is right too.
+  static void PopulateAnswers(Ref<Object> group, const QuestionWithAnswers& question) {
+    const auto& answers = question.answers;
+    const std::vector<bool> right = RightAsRead(question);
     const float widest = ClosestPlaces(*group) - kApart;
     for (int i = 0; i < group->ChildCount(); ++i) {
       const Ref<Object> target = group->Child(i);
       target->SetActive(i < std::ssize(answers));
       if (!target->Active()) continue;
       target->Child<Label>("Answer")->text = *answers[i].Answer;
-      target->Child<Label>("CorrectAnswer")->text = answers[i].CorrectAnswer ? "True" : "False";
+      target->Child<Label>("CorrectAnswer")->text = right[i] ? "True" : "False";
       FitToAnswer(target, widest);
     }
   }

@@ -76,6 +76,32 @@ struct WordShooting : Playthrough {
   }
 };
 
+// Two answers that read the same, one marked right and one wrong, are both right; capitals read
+// as capitals.
+TEST_F(WordShooting, AnswersThatReadTheSameAreBothRight) {
+  Sql(WrittenExercise(SampleId("word-shooter"),
+                      {{"Which one is a hat?", {"hat", "hat "}}, {"Who is it?", {"Hat", "hat"}}}));
+  Begin("Easy");
+  EXPECT_EQ(Logged("has answers marked right and wrong that read the same, \"hat\""), 1);
+  for (const auto& [question, banner] :
+       {std::pair{0, "banner-right"}, std::pair{1, "banner-wrong"}}) {
+    // The second answer, marked wrong.
+    const auto target = app().scene.Find("AnswerPanel")->Child(question)->Child(1);
+    const auto answers = All("Answer");
+    const Seen answer =
+        *std::ranges::find(answers, target, [](const Seen& seen) { return seen.object->Parent(); });
+    Aim(answer.box.Center());
+    driver->Up();
+    WaitFor("Banner", 4);
+    Wait(0.6f);
+    CheckScreen(banner);
+    EXPECT_EQ(One("Banner").sprite, banner);
+    Wait(2.7f);
+  }
+  Wait(1);
+  EXPECT_EQ(Text("AchievedTxt"), "1");
+}
+
 TEST_F(WordShooting, PlaysFromMenuToResultsAndOnThroughTheLevels) {
   Launch("word-shooter");
   Wait(2.5f);
