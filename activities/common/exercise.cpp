@@ -43,8 +43,17 @@ void ContentCard::Show(App& app, std::string_view why, std::string_view advice) 
   reason->Get<Label>()->text = std::string(advice);
 }
 
-std::vector<QuestionWithAnswers> Exercise::Load(App& app, const Objection& objection) try {
-  auto questions = Read(app, objection);
+std::vector<QuestionWithAnswers> Exercise::Load(App& app, const Objection& objection) {
+  return Load(app, objection, true);
+}
+
+std::vector<QuestionWithAnswers> Exercise::Reload(App& app, const Objection& objection) {
+  return Load(app, objection, !exerciseQuestionsRepo);
+}
+
+std::vector<QuestionWithAnswers> Exercise::Load(App& app, const Objection& objection,
+                                                bool fresh) try {
+  auto questions = Read(app, objection, fresh);
   if (questions.empty()) throw Error("exercise {} has no question that can be played", exerciseID);
   return questions;
 } catch (const Unplayable& fault) {
@@ -55,14 +64,16 @@ std::vector<QuestionWithAnswers> Exercise::Load(App& app, const Objection& objec
   return {};
 }
 
-std::vector<QuestionWithAnswers> Exercise::Read(App& app, const Objection& objection) {
-  try {
-    exerciseID = ParseInt(app.prefs.GetString(Utility::argumentsGameId));
-  } catch (const Error& fault) {
-    throw Error("the exercise id {}", fault.what());
+std::vector<QuestionWithAnswers> Exercise::Read(App& app, const Objection& objection, bool fresh) {
+  if (fresh) {
+    try {
+      exerciseID = ParseInt(app.prefs.GetString(Utility::argumentsGameId));
+    } catch (const Error& fault) {
+      throw Error("the exercise id {}", fault.what());
+    }
+    exerciseQuestionsRepo.emplace(app);
+    exerciseAnswersRepo.emplace(app);
   }
-  exerciseQuestionsRepo.emplace(app);
-  exerciseAnswersRepo.emplace(app);
 
   // One row past a limit is read, to learn that there is more.
   const auto records = exerciseQuestionsRepo->GetAll(

@@ -64,12 +64,16 @@ class Exercise {
   /// line. When it returns none, the log says why and the child is looking at the content card, so
   /// all the caller need do is stop.
   std::vector<QuestionWithAnswers> Load(App& app, const Objection& objection = {});
+  /// The same, for a template that keeps the repositories for the scene's life: reads through
+  /// those of the first load, for the exercise it read then.
+  std::vector<QuestionWithAnswers> Reload(App& app, const Objection& objection = {});
 
   /// The picture at `path`, read with the exercise; null where it has none.
   Sprite Picture(const content::Text& path) const;
 
  private:
-  std::vector<QuestionWithAnswers> Read(App& app, const Objection& objection);
+  std::vector<QuestionWithAnswers> Load(App& app, const Objection& objection, bool fresh);
+  std::vector<QuestionWithAnswers> Read(App& app, const Objection& objection, bool fresh);
   std::vector<ExerciseAnswers> ReadAnswers(const QuestionWithAnswers& question);
   /// Reads the pictures that the template shows, side by side, as a board of photographs read one
   /// by one would keep the child waiting; those read before are kept. A row whose picture cannot

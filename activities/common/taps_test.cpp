@@ -107,8 +107,8 @@ TEST_P(DoubleTaps, ActOnce) {
   }
 }
 
-// --- A control takes a tap from the moment that it holds still where it comes to rest, even if it
-// wobbles again later to catch the eye.
+// --- A control takes a tap from the moment that it holds still where it comes to rest, uncovered,
+// even if it wobbles again later to catch the eye.
 
 struct ReadyControls : Taps {};
 INSTANTIATE_TEST_SUITE_P(
@@ -136,7 +136,9 @@ TEST_P(ReadyControls, TakeATapTheMomentTheyLookReady) {
     for (auto [name, boxes] :
          {std::pair(GetParam().control, &control), std::pair(GetParam().awaits, &awaited)}) {
       const auto all = name.empty() ? std::vector<Seen>() : All(name);
-      boxes->push_back(all.empty() ? std::nullopt : std::optional(all.back().box));
+      // Under a cover it is not to be pressed, however still it holds.
+      const bool shown = !all.empty() && (boxes == &awaited || all.back().uncovered);
+      boxes->push_back(shown ? std::optional(all.back().box) : std::nullopt);
     }
     Wait(kFrame);
   }

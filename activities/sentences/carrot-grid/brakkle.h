@@ -34,7 +34,7 @@ class Brakkle final : public Activity, SlidingSwitches {
   void ButtonClick() { PlaySound(normalButtonAudioClip); }
 
   Ref<Canvas> mainMenuCanvas, gamePlay;
-  Ref<Object> gameLogo, bottom, playButton, settingBtn, tutorialBtn, vesk;
+  Ref<Object> gameLogo, bottom, playButton, settingBtn, tutorialBtn, vesk, overlayMain;
   Ref<Object> gamePlayHome, gamePlayVesk, instructionPopup, resultPanel;
   AudioClip normalButtonAudioClip, rabbitPopupAudioClip, winningAudioClip;
 

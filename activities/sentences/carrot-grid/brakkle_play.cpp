@@ -18,9 +18,7 @@ void RandomizedGrid(const Ref<Object>& tiles, Random& random) {
 /// The tiles' texts at one size: a grid of mixed sizes looks untidy.
 void FitTexts(const Ref<Object>& tiles) {
   std::vector<Ref<Label>> labels;
-  for (const auto& tile : tiles->Children()) {
-    if (tile->Active()) labels.push_back(tile->Child<Label>("TileTxt"));
-  }
+  for (const auto& tile : tiles->Children()) labels.push_back(tile->Child<Label>("TileTxt"));
   ShowAtOneSize(labels);
 }
 
@@ -53,7 +51,6 @@ void Brakkle::PopulateAnswers(Ref<Object> dataGrid, const QuestionWithAnswers& q
   const std::vector<bool> right = RightAsRead(question);
   for (int k = 0; k < std::ssize(question.answers); ++k) {
     const Ref<Object> tile = TilesOf(dataGrid)->Child(k);
-    tile->SetActive(true);
     tile->Child<Label>("TileTxt")->text = question.answers[k].Answer.value_or("");
     tile->Child<Label>("CorrectOrWrong")->text = right[k] ? "True" : "False";
     tile->Get<Button>()->onClick.AddListener([this, tile] { CheckAnswer(tile); });

@@ -21,7 +21,7 @@ void Brakkle::Declare(Members& members) {
   members.AddHandler("ShowTutorial", this, &Activity::Tutorial);
   SlidingSwitches::Declare(members);
   FIELDS(mainMenuCanvas, gamePlay, gameLogo, bottom, playButton, settingBtn, tutorialBtn, vesk,
-         gamePlayHome, gamePlayVesk, instructionPopup, resultPanel);
+         overlayMain, gamePlayHome, gamePlayVesk, instructionPopup, resultPanel);
   FIELDS(gridPrefab, dataContainer, overlay, particleEffec, leftArrow, rightArrow, greenColor,
          redColor, rightSignSprite, wrongSignSprite);
   FIELDS(normalButtonAudioClip, rabbitPopupAudioClip, winningAudioClip, wrongAnswerAudioClip,
@@ -42,8 +42,8 @@ void Brakkle::Start() {
   UpdateSoundUI();
 }
 
-// No cover keeps the finger off meanwhile: each button takes a tap as soon as it holds still.
 Routine Brakkle::MainMenuAnimation() {
+  overlayMain->SetActive(true);
   tween::MoveAnchored(gameLogo, {0, 0}, 0.7f);
   co_await Seconds(0.2f);
   tween::MoveAnchored(bottom, {0, 0}, 0.7f);
@@ -56,6 +56,7 @@ Routine Brakkle::MainMenuAnimation() {
   co_await Arrive(tutorialBtn, 30);
   for (const auto& button : {playButton, settingBtn, tutorialBtn}) Pulse(button, 0.3f, 0.5f, 1);
   FullTurn(vesk, 0.5f);
+  overlayMain->SetActive(false);
 }
 
 void Brakkle::GamePlay() {

@@ -52,6 +52,19 @@ TEST_F(CarrotGrid, TilesThatReadTheSameAreBothRight) {
   WaitFor("Background/Review", 6);
 }
 
+// A cover lies over the menu while it comes in, for 3 s; the host button stays within reach.
+TEST_F(CarrotGrid, TheMenuTakesATapOnceItHasComeIn) {
+  Launch("carrot-grid");
+  Wait(2.5f);
+  EXPECT_TRUE(CanPress("HostBtn"));
+  EXPECT_FALSE(CanPress("PlayBtn"));
+  TapAt(One("PlayBtn").box.Center());
+  Wait(1);
+  EXPECT_FALSE(Sees("StartBtn")) << "play began under the cover";
+  Tap("PlayBtn");
+  WaitFor("StartBtn", 2);
+}
+
 TEST_F(CarrotGrid, PlaysFromMenuToReviewAndAgain) {
   Launch("carrot-grid");
   Wait(4);
@@ -75,9 +88,24 @@ TEST_F(CarrotGrid, PlaysFromMenuToReviewAndAgain) {
   }
   Wait(1);
   CheckScreen("play");
-  EXPECT_EQ(All("Tile").size(), 8u);
   EXPECT_EQ(Carrots(), 2u);
   EXPECT_EQ(Heard("wrong"), 1);
+  // The tiles for which the question has no answer keep the template's blank face, and a tap on
+  // one does nothing.
+  const auto tiles = All("Tile");
+  EXPECT_EQ(tiles.size(), 16u);
+  std::vector<Seen> spare;
+  std::ranges::copy_if(tiles, std::back_inserter(spare), [](const Seen& tile) {
+    return tile.object->Child<engine::Label>("TileTxt")->text.empty();
+  });
+  ASSERT_EQ(spare.size(), 8u);
+  const engine::Color cream = spare[0].object->Get<engine::Image>()->color;
+  Tap(spare[0]);
+  Wait(1);
+  EXPECT_EQ(spare[0].object->Get<engine::Image>()->color, cream);
+  EXPECT_EQ(Carrots(), 2u);
+  EXPECT_EQ(Heard("wrong"), 1);
+  EXPECT_EQ(Heard("right"), 1);
   Pick({"mat", "bat"});
   Wait(1);
   CheckScreen("celebration");
@@ -153,7 +181,9 @@ TEST_F(CarrotGrid, LongWordsAndAnswersReadWholeOnTheTiles) {
   // One size serves every tile of a grid.
   CheckReadableScreen("wide");
   std::set<float> sizes;
-  for (const Seen& tile : All("TileTxt")) sizes.insert(std::round(tile.textHeight * 2) / 2);
+  for (const Seen& tile : All("TileTxt")) {
+    if (!tile.text->empty()) sizes.insert(std::round(tile.textHeight * 2) / 2);
+  }
   EXPECT_EQ(sizes.size(), 1);
   Pick({wide[0]});
   Wait(4);
@@ -162,6 +192,7 @@ TEST_F(CarrotGrid, LongWordsAndAnswersReadWholeOnTheTiles) {
   // Past the limits a word shrinks to the smallest size and ends in an ellipsis, but is never
   // split.
   for (const Seen& tile : All("TileTxt")) {
+    if (tile.text->empty()) continue;  // A spare tile.
     EXPECT_EQ(tile.clipped, tile.text == tooLong) << *tile.text;
     EXPECT_FALSE(tile.broken) << *tile.text;
     EXPECT_GE(tile.textHeight, 21.5f) << *tile.text;

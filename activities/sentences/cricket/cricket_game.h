@@ -46,7 +46,10 @@ class CricketGame final : public Activity, TimedLevels, SlidingSwitches {
   void ApplyLevel();
   Routine Repositioning();
   Routine ResultsAnimations();
-  void CloseResults() { StartRoutine(CloseResultsAnimations()); }
+  /// Only closes them: the last sentence stays, judged, and Home and the host button lead on.
+  void CloseResults() {
+    if (Leave(Phase::results)) StartRoutine(CloseResultsAnimations());
+  }
   Routine CloseResultsAnimations();
   void ClearScore();
   void PlayAgain();

@@ -176,7 +176,7 @@ void CricketGame::PlayAgain() {
   if (!Leave(Phase::results)) return;
   app().Hush();
   ClearScore();
-  CloseResults();
+  StartRoutine(CloseResultsAnimations());
   repositioning = StartRoutine(Repositioning());
   StartRoutine(LevelSelection());
 }
@@ -185,7 +185,7 @@ void CricketGame::NextLevel() {
   if (!Leave(Phase::results)) return;
   app().Hush();
   ClearScore();
-  CloseResults();
+  StartRoutine(CloseResultsAnimations());
   PlaySound(nextRoundAudioClip);
   ++level;
   GoToGamePlayCanvas();

@@ -264,6 +264,26 @@ TEST_F(Cricket, NextAsTheTimeRunsOutIsJudgedWithNoSecondWicket) {
   EXPECT_EQ(Text("AchievedTxt") + "/" + Text("TotalTxt"), "1/2");
 }
 
+// Closing the results only closes them: the last sentence stays as it was judged, a word or Next
+// then does nothing, and Home leads on.
+TEST_F(Cricket, ClosingTheResultsLeavesTheLastSentenceAsItWas) {
+  Begin("Easy");
+  for (const char* word : {"Which", "Is", "Which", "Do", "Which"}) Bat({word});
+  Wait(1);
+  const std::string last = Text("Sentence");
+  Tap("CloseBtn");
+  Wait(1.5f);
+  EXPECT_FALSE(Sees("ResultPanel"));
+  CheckScreen("closed-results");
+  Pick({One("Sentence").object->Get<engine::RichLabel>()->Links().front().text});
+  Tap("NextBtn");
+  Wait(2.5f);
+  EXPECT_FALSE(Sees("Six") || Sees("Out"));
+  EXPECT_EQ(Text("Sentence"), last);
+  Tap("HomeBtn");
+  WaitFor("PlayBtn", 2);
+}
+
 // The marks of the right and wrong answers start every new innings blank, and the results' fanfare
 // is not heard over it.
 TEST_F(Cricket, PlayAgainAndNextLevelClearTheMarksAndSilenceTheResults) {

@@ -22,12 +22,12 @@ Routine DropIn(Ref<Object> card) {
   Nudge(card);
 }
 
-/// Takes 0.7 s.
-Routine FlyOff(Ref<Object> card, float height) {
+/// Takes 0.5 s and then `linger`, of which the rise takes the first 0.2 s.
+Routine FlyOff(Ref<Object> card, float height, float linger = 0.2f) {
   tween::MoveAnchoredY(card, kDip, 0.5f).Snap();
   co_await Seconds(0.5f);
   tween::MoveLocalY(card, height, 0.2f).Snap();
-  co_await Seconds(0.2f);
+  co_await Seconds(linger);
 }
 
 }  // namespace
@@ -110,8 +110,9 @@ class FlashCards final : public FlashDeck {
   Routine CloseAudioPanelAnimation() {
     tween::Scale(audioPanelBackground, Vec2(1.1f, 0.8f), 0.4f);
     ScaleLamps(0);
-    co_await FlyOff(audioPanelBackground, 435);
-    settingsPanel->SetActive(false);  // Its cover goes with it: the menu is ready again.
+    // Its cover stays a moment after the card has gone.
+    co_await FlyOff(audioPanelBackground, 435, 0.7f);
+    settingsPanel->SetActive(false);
     audioPanelBackground->scale = Vec2(1);
   }
 

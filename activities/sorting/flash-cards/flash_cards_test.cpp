@@ -248,47 +248,65 @@ TEST_F(FlashCardDeck, ShowsLongWordsAndAnswersWhole) {
   CheckReadableScreen("long-end");
 }
 
-// A card that turns over leaves the arrows and the dots within reach.
-TEST_F(FlashCardDeck, ACardTurningOverLeavesTheWayOnOpen) {
-  for (const auto& [press, face] : {std::pair{"NextBtn", "<elephant>"}, {"3", "book"}}) {
-    SCOPED_TRACE(press);
-    Begin();
-    Tap("FlashCard(Clone)");
-    const Seen on = Sees(press) ? One(press) : WithText(press);
-    TapAt(on.box.Center());
-    Wait(1.1f);
-    EXPECT_EQ(Face(), face);
-  }
-}
-
-// Pages turned in quick succession, while a card leaves, end where the presses lead: on the card
-// whose dot alone is large.
-TEST_F(FlashCardDeck, PagesTurnedInQuickSuccessionEndWhereThePressesLead) {
+// While a card turns over, leaves or comes up, a cover keeps the finger off the deck and its
+// arrows: a press on them then does nothing. A page turn holds it for the spin-out's 0.3 s and
+// the come-up's 0.6 s, and a card turning over for its whole turn of 1 s.
+TEST_F(FlashCardDeck, ACoverLiesOverTheDeckWhileACardMoves) {
   const char* fronts[] = {"butterfly", "<elephant>", "book", "<egg>", "enormous"};
-  for (const auto& [first, second, card] : {std::tuple{"NextBtn", "PreviousBtn", 1},
-                                            {"PreviousBtn", "4", 3},
-                                            {"NextBtn", "5", 4},
-                                            {"1", "NextBtn", 1}}) {
-    SCOPED_TRACE(fmt::format("{}, then {}", first, second));
-    Begin();
-    Press("NextBtn");
-    const auto at = [&](const char* name) {
-      return (Sees(name) ? One(name) : WithText(name)).box.Center();
-    };
-    const Vec2 one = at(first), other = at(second);
-    TapAt(one);
-    Wait(0.1f);
-    TapAt(other);
-    Wait(1.5f);
+  const auto at = [&](const char* name) {
+    return (Sees(name) ? One(name) : WithText(name)).box.Center();
+  };
+  const auto expectOn = [&](int card) {
+    EXPECT_EQ(Face(), fronts[card]);
     std::vector<int> large;
     const auto dots = app().scene.Find("Dots")->Children();
     for (int i = 0; i < std::ssize(dots); ++i) {
       if (dots[i]->scale.x > 1.2f) large.push_back(i);
     }
-    EXPECT_THAT(large, ElementsAre(card));
-    EXPECT_EQ(Face(), fronts[card]);
-    EXPECT_TRUE(Sees("PreviousBtn"));
+    EXPECT_THAT(large, ElementsAre(card)) << "the dot of the card on screen alone is large";
+  };
+  // From card 1, a page press, then another `after` seconds later.
+  for (const auto& [first, second, after, card] : {std::tuple{"NextBtn", "NextBtn", 0.45f, 2},
+                                                   {"NextBtn", "PreviousBtn", 0.1f, 2},
+                                                   {"PreviousBtn", "4", 0.85f, 0},
+                                                   {"1", "NextBtn", 0.5f, 0},
+                                                   {"NextBtn", "NextBtn", 0.95f, 3}}) {
+    SCOPED_TRACE(fmt::format("{}, then {} {} s later", first, second, after));
+    Begin();
+    Press("NextBtn");
+    const Vec2 one = at(first), other = at(second);
+    TapAt(one);
+    Wait(after);
+    TapAt(other);
+    Wait(2);
+    expectOn(card);
   }
+
+  Begin();
+  const Vec2 next = at("NextBtn");
+  Tap("FlashCard(Clone)");
+  for (const float after : {0.05f, 0.8f}) {
+    Wait(after);
+    TapAt(next);
+  }
+  Wait(0.2f);
+  EXPECT_EQ(Face(), "<butterfly>") << "the card has turned over, and stays";
+  Tap("NextBtn");
+  Wait(1);
+  expectOn(1);
+}
+
+// The audio panel's card flies off, and its cover stays until 1.2 s after Close.
+TEST_F(FlashCardDeck, TheAudioPanelIsGoneOnePointTwoSecondsAfterClose) {
+  Begin();
+  Press("SettingsBtn");
+  Tap("CloseBtn");
+  Wait(1.15f);
+  EXPECT_TRUE(Sees("SettingsPopup")) << "at 1.15 s";
+  EXPECT_FALSE(CanPress("NextBtn"));
+  Wait(0.1f);
+  EXPECT_FALSE(Sees("SettingsPopup")) << "at 1.25 s";
+  Tap("NextBtn");
 }
 
 TEST_F(FlashCardDeck, SwitchesOutlastHome) {

@@ -137,7 +137,6 @@ void FlashDeck::PopulateAnswers(const QuestionWithAnswers& question, const Ref<O
 
 void FlashDeck::Rewind() {
   backgroundColorsIndex = 0;
-  page_ = 0;
   MoveDot(0);
   MoveToNext(0);
 }
@@ -146,37 +145,38 @@ void FlashDeck::ShowFronts() {
   for (const auto& card : cardsContainer->Children()) ShowFace(card, kFront);
 }
 
-void FlashDeck::Next() {
-  if (page_ == cardsContainer->ChildCount() - 1) {
+Routine FlashDeck::PopulateNextCard() {
+  if (questionNo == cardsContainer->ChildCount() - 1) {
     StartRoutine(Result());
-  } else {
-    TurnTo(page_ + 1);
+    co_return;
   }
+  co_await SpinOut();
+  MoveDot(questionNo + 1);
+  MoveToNext(questionNo + 1);
 }
 
-void FlashDeck::Previous() {
-  if (page_ > 0) TurnTo(page_ - 1);
+Routine FlashDeck::PopulatePreviousCard() {
+  if (questionNo == 0) {
+    previousBtn->SetActive(false);
+    co_return;
+  }
+  co_await SpinOut();
+  MoveDot(questionNo - 1);
+  MoveToNext(questionNo - 1);
 }
 
-void FlashDeck::DotsClick() {
+Routine FlashDeck::ProgressDots() {
   const int num = ParseInt(Selected()->Child<Label>(0)->text);
   MoveDot(num);
-  TurnTo(num);
+  co_await SpinOut();
+  MoveToNext(num);
 }
 
-void FlashDeck::TurnTo(int page) {
-  page_ = page;
-  if (!turning_) turning_ = StartRoutine(Turning());
-}
-
-Routine FlashDeck::Turning() {
-  do {
-    FullTurn(Card(), 0.3f);
-    tween::Scale(Card(), 0, 0.3f);
-    co_await Seconds(0.3f);
-    MoveDot(page_);
-    MoveToNext(page_);
-  } while (questionNo != page_);
+Routine FlashDeck::SpinOut() {
+  overlay->SetActive(true);
+  FullTurn(Card(), 0.3f);
+  tween::Scale(Card(), 0, 0.3f);
+  co_await Seconds(0.3f);
 }
 
 void FlashDeck::MoveDot(int to) {
@@ -201,6 +201,7 @@ void FlashDeck::MoveToNext(int to) {
 }
 
 void FlashDeck::CheckCard() {
+  overlay->SetActive(true);
   gamePlayCanvas->object->Child<Image>(0)->color = backgroundColors[backgroundColorsIndex];
   backgroundColorsIndex = (backgroundColorsIndex + 1) % backgroundColors.size();
   StartRoutine(CardsAnimation());
@@ -209,16 +210,18 @@ void FlashDeck::CheckCard() {
 Routine FlashDeck::CardsAnimation() {
   tween::Scale(Card(), 1, 0.4f);
   FullTurn(Card(), 0.3f);
-  co_await Seconds(0.3f);
+  co_await Seconds(0.6f);
+  stopAnimation();
   isCard = true;
 }
 
 void FlashDeck::BackCard(int o) {
   const Ref<Object> card = cardsContainer->Child(o);
+  overlay->SetActive(true);
   isCard = !isCard;
   ShowFace(card, isCard ? kFront : kBack);
   CardFlipSound();
-  tween::Rotate(card, {0, 360, 0}, 1, tween::Turn::whole);
+  tween::Rotate(card, {0, 360, 0}, 1, tween::Turn::whole).Then([this] { stopAnimation(); });
 }
 
 }  // namespace activities

@@ -8,6 +8,7 @@ namespace activities {
 class FlashDeck : public Activity {
  public:
   Ref<Object> cardPrefab, cardsContainer, dotPrefab, dotContainer, previousBtn;
+  Ref<Object> overlay;  ///< Keeps the finger off while a card moves.
   Ref<Canvas> gamePlayCanvas;
   std::vector<Sprite> sliderDotsImages;  ///< A plain dot, then that of the card on screen.
   std::vector<Sprite> frontCardSpritesList, backCardSpritesList;
@@ -16,9 +17,9 @@ class FlashDeck : public Activity {
 
   void Declare(Members& members) override {
     Activity::Declare(members);
-    FIELDS(cardPrefab, cardsContainer, dotPrefab, dotContainer, previousBtn, gamePlayCanvas,
-           sliderDotsImages, frontCardSpritesList, backCardSpritesList, backgroundColors,
-           cardFlipAudioClip);
+    FIELDS(cardPrefab, cardsContainer, dotPrefab, dotContainer, previousBtn, overlay,
+           gamePlayCanvas, sliderDotsImages, frontCardSpritesList, backCardSpritesList,
+           backgroundColors, cardFlipAudioClip);
     HANDLERS(Next, Previous, DotsClick);
   }
   void Validate() const override;
@@ -37,18 +38,20 @@ class FlashDeck : public Activity {
   void LateUpdate() override;
   /// Fills the card from the question's rows, each laid over the one before.
   void PopulateAnswers(const QuestionWithAnswers& question, const Ref<Object>& card);
-  void Next();
-  void Previous();
-  void DotsClick();
-  /// To the page that the presses so far lead to. A press while a card leaves changes where the
-  /// deck is going, and the card that comes up then leaves in turn if it is not that page.
-  void TurnTo(int page);
-  Routine Turning();
+  void Next() { StartRoutine(PopulateNextCard()); }
+  void Previous() { StartRoutine(PopulatePreviousCard()); }
+  void DotsClick() { StartRoutine(ProgressDots()); }
+  Routine PopulateNextCard();
+  Routine PopulatePreviousCard();
+  Routine ProgressDots();
+  /// The card on screen spins away, under the cover.
+  Routine SpinOut();
   void MoveDot(int to);
   void MoveToNext(int to);
   void CheckCard();
   Routine CardsAnimation();
   void BackCard(int o);
+  void stopAnimation() { overlay->SetActive(false); }
   Ref<Object> Card() const { return cardsContainer->Child(questionNo); }
 
   // One card at a time, and the row of dots scrolls.
@@ -56,8 +59,6 @@ class FlashDeck : public Activity {
   int questionNo = 0;
   bool isCard = false;  // The card on screen shows its front.
   size_t backgroundColorsIndex = 0;
-  int page_ = 0;  // Where the deck is going.
-  Ref<Task> turning_;
 };
 
 }  // namespace activities

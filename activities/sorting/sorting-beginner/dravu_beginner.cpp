@@ -103,10 +103,17 @@ class DravuBeginner final : public BeginnerBoard, private VolumeSliders {
 
   // --- The game. A level is only noted; its clock starts when the instructions have closed.
 
-  void EasyLevel() override { level = 0; }
+  void EasyLevel() override {
+    level = 0;
+    isEasy = true;
+  }
   void MediumLevel() override { level = 1; }
   void HardLevel() override { level = 2; }
-  bool HasMissedBucket() const override { return level != 0; }
+  bool HasMissedBucket() const override { return !isEasy; }
+  void Restart() override {
+    isEasy = false;
+    BeginnerBoard::Restart();
+  }
 
   void GotoGamePlayCanvas() override {
     BeginnerBoard::GotoGamePlayCanvas();
@@ -138,7 +145,8 @@ class DravuBeginner final : public BeginnerBoard, private VolumeSliders {
     return BeginnerBoard::TimeOut();
   }
 
-  int level = 0;
+  int level = 0;        // Which clock the closing of the instructions starts.
+  bool isEasy = false;  // Played as "Easy", which lists no missed tokens.
   bool leftMenu_ = false, instructing_ = false;
 };
 

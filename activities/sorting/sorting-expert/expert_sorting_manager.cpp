@@ -28,14 +28,21 @@ class ExpertSortingManager final : public BucketVariant {
 
   void GotoSelectionCanvas() { ShowLevelScreen(); }
 
-  void SoundOnOffAndImageSwitching() {
+  // Each switch turns over its own picture, which the menu set from the sound manager; the other
+  // switch, which the scene passes, stays as it is.
+  void SoundOnOffAndImageSwitching(Ref<Image> /*musicButton*/) {
     SoundManagerDravu::Instance->SoundOnOff();
-    UpdateSwitches();
+    TurnOver(Selected()->Get<Image>(), "On", soundButtonOnSprite, soundButtonOffSprite);
   }
 
-  void MusicOnOffAndImageSwitching() {
+  void MusicOnOffAndImageSwitching(Ref<Image> /*soundButton*/) {
     SoundManagerDravu::Instance->MusicOnOff();
-    UpdateSwitches();
+    TurnOver(Selected()->Get<Image>(), "MusicOn", musicButtonOnSprite, musicButtonOffSprite);
+  }
+
+  static void TurnOver(const Ref<Image>& button, std::string_view onName, const Sprite& on,
+                       const Sprite& off) {
+    button->sprite = button->sprite && button->sprite->name == onName ? off : on;
   }
 
   void UpdateSwitches() {

@@ -71,10 +71,13 @@ class PickAndChooseManagerScript final : public Activity, private SoundSwitches 
 
   // --- The questions.
 
-  void PopulateQuestions() {
-    const auto questions = exercise_.Load(app(), [](const QuestionWithAnswers& question) {
+  /// Through the repositories made at start-up, which Play again uses once more.
+  void PopulateQuestions(bool again = false) {
+    const auto objection = [](const QuestionWithAnswers& question) {
       return question.answers.size() < kSides.size() ? "it has fewer than two answers" : "";
-    });
+    };
+    const auto questions =
+        again ? exercise_.Reload(app(), objection) : exercise_.Load(app(), objection);
     for (const auto& question : questions) {
       const Ref<Object> panel = questionAnswerPrefab->Clone(dataContainer);
       panel->SetActive(false);
@@ -218,7 +221,7 @@ class PickAndChooseManagerScript final : public Activity, private SoundSwitches 
     currentQuestionNo = 0;
     leftArrow->SetActive(false);
     rightArrow->SetActive(false);
-    PopulateQuestions();
+    PopulateQuestions(true);
     StartGame();
   }
 

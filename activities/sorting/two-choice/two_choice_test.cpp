@@ -102,6 +102,24 @@ TEST_F(TwoChoice, AnswersThatReadTheSameAreBothRight) {
   EXPECT_EQ(Heard("wrong"), 1);
 }
 
+// Play again reads the questions through the connections to the host's database made at start-up,
+// so it plays them again though the file has since gone.
+TEST_F(TwoChoice, PlayAgainReadsThroughTheRepositoriesOfTheStart) {
+  Begin();
+  for (int question = 0; question < 4; ++question) {
+    Tap("LeftSideAnswer");
+    Next();
+  }
+  for (int swipe = 0; swipe < 4; ++swipe) Drag({640, 600}, {640, 200});
+  Wait(1);
+  std::filesystem::remove(databaseFile);
+  Tap("PlayAgainBtn");
+  Wait(1.1f);
+  EXPECT_FALSE(Sees("CannotOpen/Card"));
+  EXPECT_EQ(Text("Heading/Text"), "Choose the missing word");
+  Tap("LeftSideAnswer");
+}
+
 TEST_F(TwoChoice, SkipsAQuestionWithOneAnswerAndSwapsSidesByChance) {
   Sql("DELETE FROM ExerciseAnswers WHERE Answer = 'an'");
   std::set<bool> sides;

@@ -99,7 +99,7 @@ class WordSearchManager final : public WordSearchScreens {
 
   void GotoGamplayCanvas(const std::string& levelType) {
     tween::PunchScale(Selected()->Parent(), Vec2(0.2f), 0.5f, 5, 1);
-    CloseLevelSelection();
+    levelSelectionCanvas->SetEnabled(false);
     gamplayCanvas->SetEnabled(true);
     Play(levelType);
   }

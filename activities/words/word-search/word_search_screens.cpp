@@ -55,14 +55,8 @@ void WordSearchScreens::CloseSetting() {
 void WordSearchScreens::GotoLevelSelectionCanvas() {
   menuCanvas->SetEnabled(false);
   levelSelectionCanvas->SetEnabled(true);
-  // No cover keeps the finger off while the letters ripple: a level button takes a tap as soon as
-  // it holds still.
-  levelAnimation_ = StartRoutine(LevelSelectionAnimation());
-}
-
-void WordSearchScreens::CloseLevelSelection() {
-  if (levelAnimation_) levelAnimation_->Stop();
-  levelSelectionCanvas->SetEnabled(false);
+  levelScreenOverlay->SetActive(true);
+  StartRoutine(LevelSelectionAnimation());
 }
 
 Routine WordSearchScreens::LevelSelectionAnimation() {
@@ -82,6 +76,7 @@ Routine WordSearchScreens::LevelSelectionAnimation() {
       co_await Seconds(0.15f);
     }
   }
+  levelScreenOverlay->SetActive(false);
 }
 
 void WordSearchScreens::OpenInstructions() {

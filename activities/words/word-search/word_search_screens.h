@@ -11,7 +11,7 @@ class WordSearchScreens : public Activity, public SoundSwitches {
   Ref<Object> gameLable, playBtn, settingsBtn, tutorialBtn, menuVeskIconBtn;
   Ref<Object> settingPanel, settingsPopup;
   Ref<Object> easyLetters, mediumLetters, hardLetters;
-  Ref<Object> levelHomeBtn, levelVeskIconBtn;
+  Ref<Object> levelHomeBtn, levelVeskIconBtn, levelScreenOverlay;
   Ref<Object> instructionPanel, instructionPopup, hintPanel, hintPopup, hintBtn;
   Ref<Object> scoreCardPane, scorePopup;
   int goodScorePercentage = 0;
@@ -24,9 +24,9 @@ class WordSearchScreens : public Activity, public SoundSwitches {
     SoundSwitches::Declare(members);
     FIELDS(menuCanvas, levelSelectionCanvas, gamplayCanvas, gameLable, playBtn, settingsBtn,
            tutorialBtn, menuVeskIconBtn, settingPanel, settingsPopup, easyLetters, mediumLetters,
-           hardLetters, levelHomeBtn, levelVeskIconBtn, instructionPanel, instructionPopup,
-           hintPanel, hintPopup, hintBtn, scoreCardPane, scorePopup, goodScorePercentage,
-           blueScoreBG, redScoreBG, blueScoreLableSprite, redScoreLableSprite,
+           hardLetters, levelHomeBtn, levelVeskIconBtn, levelScreenOverlay, instructionPanel,
+           instructionPopup, hintPanel, hintPopup, hintBtn, scoreCardPane, scorePopup,
+           goodScorePercentage, blueScoreBG, redScoreBG, blueScoreLableSprite, redScoreLableSprite,
            normalButtonAudioClip, rightAnswerAudioClip, popUpAudioClip, gameOverAudioClip,
            cartoonAudioClip);
     HANDLERS(GotoLevelSelectionCanvas, OpenSetting, CloseSetting, OpenHint, CloseHint, ButtonClick);
@@ -38,8 +38,6 @@ class WordSearchScreens : public Activity, public SoundSwitches {
   void OpenInstructions();
   Routine ClosingInstruction();
   void GameOver(int right, int total);
-  /// Its letters' ripple stops with it: a level may be chosen before the last letter has popped.
-  void CloseLevelSelection();
 
  private:
   void MenuAnimation(float startDelay);
@@ -54,7 +52,6 @@ class WordSearchScreens : public Activity, public SoundSwitches {
   void CalCulateResultRemarks(int right, int total);
 
   bool hintOpen_ = false;
-  Ref<Task> levelAnimation_;
 };
 
 }  // namespace activities::words

@@ -117,10 +117,13 @@ TEST_F(WordSearch, PlaysFromMenuToReviewAndAgain) {
   CheckScreen("settings");
   Tap("CloseBtn");
   Tap("PlayBtn");
-  Wait(engine::TapRule::kDoubleTapTime);  // Sooner, a tap would be the echo of Play's.
-  EXPECT_TRUE(CanPress("EasyBtn")) << "it holds still, so it takes a tap at once";
-  Wait(3.5f);
+  // A cover lies over the levels while their letters ripple in, for 2.4 s.
+  Wait(1.5f);
+  EXPECT_FALSE(CanPress("EasyBtn"));
+  TapAt(One("EasyBtn").box.Center());
+  Wait(1.5f);
   CheckScreen("levels");
+  EXPECT_TRUE(Sees("EasyBtn")) << "a level was chosen under the cover";
   Tap("EasyBtn");
   Wait(1);
   CheckScreen("instructions");

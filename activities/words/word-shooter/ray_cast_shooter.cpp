@@ -40,6 +40,7 @@ void RayCastShooter::BallTouched(Ref<Object> collidedObject) {
   const bool brushed = aimedAt_ && aimedAt_->tag == "answer" && aimedAt_ != collidedObject;
   if (brushed || !isRingPressed) return;
   Withdraw();
+  bullet->object->Child(0)->SetActive(false);  // A shot after this one carries no ball.
   targetHit(collidedObject);
 }
 

@@ -178,7 +178,9 @@ class WordShooter final : public WordShooterScreens, public Countdown {
     clock->SetActive(true);
   }
 
-  void RingPressed() { Shooter().isRingPressed = phase_ == Phase::aiming; }
+  /// A press on the ring allows aiming at any time. Only a question still open takes the shot as
+  /// its answer, and after a hit the ball is gone until the next question.
+  void RingPressed() { Shooter().isRingPressed = true; }
 
   void CheckAnswer(Ref<Object> target) {
     if (!Leave(Phase::aiming)) return;
@@ -233,20 +235,25 @@ class WordShooter final : public WordShooterScreens, public Countdown {
     achievedTxt->text = std::to_string(Total() - wrongCount);
   }
 
-  /// Clears the field, silences the fanfare and closes the results. False when they are closing
-  /// already.
-  bool LeaveResults(std::function<void()> then) {
+  /// Silences the fanfare and closes the results. False when they are closing already.
+  bool CloseResultsThen(std::function<void()> then) {
     if (!Leave(Phase::results)) return false;
     app().Hush();
-    questionsList.clear();
-    answerPanel->DestroyChildren();
-    StartRoutine(CloseResultsThen(std::move(then)));
+    StartRoutine(ClosingResults(std::move(then)));
     return true;
   }
 
-  Routine CloseResultsThen(std::function<void()> then) {
+  Routine ClosingResults(std::function<void()> then) {
     co_await CloseResultsAnimations();
     then();
+  }
+
+  /// Closes the results and clears the field for another game.
+  bool LeaveResults(std::function<void()> then) {
+    if (!CloseResultsThen(std::move(then))) return false;
+    questionsList.clear();
+    answerPanel->DestroyChildren();
+    return true;
   }
 
   void NextLevel() {
@@ -259,9 +266,10 @@ class WordShooter final : public WordShooterScreens, public Countdown {
     LeaveResults([this] { GoToLevelSelection(); });
   }
 
-  /// There is nothing left to do behind the results, so closing them leads to the menu.
+  /// Only closes them: the last question stays on the field, where a shot decides nothing, and
+  /// Home and the host button lead on.
   void CloseResults() {
-    LeaveResults([this] { Home(); });
+    CloseResultsThen([] {});
   }
 
   // A ball in the tray for each question, and a question's first four answers stand as its

@@ -125,10 +125,14 @@ TEST_F(WordShooting, PlaysFromMenuToResultsAndOnThroughTheLevels) {
   CheckScreen("right");
   EXPECT_EQ(One("Banner").sprite, "banner-right");
   EXPECT_FALSE(SeesText("hat"));
+  // The ring aims at any time, but the ball is gone until the next question: a second shot
+  // decides nothing.
   Aim(WithText("cup").box.Center());
-  EXPECT_THAT(Dots(), IsEmpty()) << "there is no second shot";
+  EXPECT_THAT(Dots(), Not(IsEmpty()));
   driver->Up();
-  Wait(2.3f);
+  Wait(0.2f);
+  EXPECT_FALSE(Sees("Ball"));
+  Wait(2.1f);
   Shoot("noon");
   Wait(0.5f);
   CheckScreen("wrong");
@@ -161,8 +165,20 @@ TEST_F(WordShooting, PlaysFromMenuToResultsAndOnThroughTheLevels) {
   Wait(1.5f);
   EXPECT_EQ(Text("AchievedTxt"), "1");
   EXPECT_TRUE(CanPress("NextLevelBtn"));
+
+  // Closing them only closes them: the last question stays, where a shot decides nothing.
   Tap("CloseBtn");
-  WaitFor("PlayBtn", 1);
+  Wait(1);
+  EXPECT_FALSE(Sees("ResultPanel"));
+  CheckScreen("closed-results");
+  const auto targets = All("Answer");
+  ASSERT_FALSE(targets.empty());
+  Aim(targets.front().box.Center());
+  driver->Up();
+  Wait(4);
+  EXPECT_FALSE(Sees("Banner") || Sees("ResultPanel"));
+  Tap("HomeBtn");
+  WaitFor("PlayBtn", 2);
 }
 
 TEST_F(WordShooting, ThePathIsMirroredAtTheWallsAndAMissCostsNothing) {
@@ -369,8 +385,9 @@ TEST_F(WordShooting, HidesSpareTargetsAndSkipsQuestionsWithNoRightAnswer) {
 
 // The results' fanfare is not heard over the screen that follows them, whichever way they are left.
 TEST_F(WordShooting, LeavingTheResultsSilencesTheirFanfare) {
-  for (const auto& [leave, next] :
-       {std::pair{"ReplayBtn", "EasyBtn"}, {"NextLevelBtn", "OkBtn"}, {"CloseBtn", "PlayBtn"}}) {
+  for (const auto& [leave, next] : {std::pair{"ReplayBtn", "EasyBtn"},
+                                    {"NextLevelBtn", "OkBtn"},
+                                    {"CloseBtn", "ShooterRing"}}) {
     SCOPED_TRACE(leave);
     Begin("Easy");
     ShootAll({"cup", "night", "green", "calf", "go"});
