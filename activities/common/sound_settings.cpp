@@ -33,7 +33,7 @@ void PicturedVolumeSliders::UpdateSliders() {
 void PicturedVolumeSliders::SoundSlider() {
   VolumeSliders::SoundSlider();
   const bool on = SharedEffects().volume != 0;
-  soundSlider->handle->Get<Image>()->sprite = on ? handleOnSoundSprite : handleOffSoundSprite;
+  soundSlider->handle->Get<Image>()->sprite = HandleSprite(false, on);
   soundSlider->object->Parent()->Child<Image>("SoundLable")->sprite =
       on ? soundLableOnSprite : soundLableOffSprite;
 }
@@ -41,7 +41,7 @@ void PicturedVolumeSliders::SoundSlider() {
 void PicturedVolumeSliders::MusicSlider() {
   VolumeSliders::MusicSlider();
   const bool on = SharedMusic().volume != 0;
-  musicSlider->handle->Get<Image>()->sprite = on ? handleOnMusicSprite : handleOffMusicSprite;
+  musicSlider->handle->Get<Image>()->sprite = HandleSprite(true, on);
   musicSlider->object->Parent()->Child<Image>("MusicLable")->sprite =
       on ? musicLableOnSprite : musicLableOffSprite;
 }

@@ -56,13 +56,23 @@ struct PicturedVolumeSliders : VolumeSliders {
   void MusicSlider() override;
 
   void Declare(Members& members) {
-    VolumeSliders::Declare(members);
-    FIELDS(handleOnSoundSprite, handleOffSoundSprite, handleOnMusicSprite, handleOffMusicSprite,
-           soundLableOnSprite, soundLableOffSprite, musicLableOnSprite, musicLableOffSprite);
+    DeclareAllButHandles(members);
+    FIELDS(handleOnSoundSprite, handleOffSoundSprite, handleOnMusicSprite, handleOffMusicSprite);
   }
 
  protected:
   ~PicturedVolumeSliders() = default;
+
+  /// For a manager whose two handles look alike, which declares their pictures itself.
+  void DeclareAllButHandles(Members& members) {
+    VolumeSliders::Declare(members);
+    FIELDS(soundLableOnSprite, soundLableOffSprite, musicLableOnSprite, musicLableOffSprite);
+  }
+  /// The picture of a slider's handle, by whether its volume is above zero.
+  virtual const Sprite& HandleSprite(bool music, bool on) const {
+    if (music) return on ? handleOnMusicSprite : handleOffMusicSprite;
+    return on ? handleOnSoundSprite : handleOffSoundSprite;
+  }
 };
 
 }  // namespace activities

@@ -139,6 +139,19 @@ TEST_F(BalanceScale, PlaysFromMenuToScoreAndAgain) {
   WaitFor("PlayBtn", 1);
 }
 
+// Each press acts when its own punch ends, whatever was pressed just before it.
+TEST_F(BalanceScale, APressActsAfterItsOwnPunch) {
+  Launch("balance-scale");
+  Tap("PlayBtn");
+  Tap("AdditionBtn");
+  Tap("Easy");
+  Wait(0.05f);
+  TapAt(One("HomeBtn").box.Center());
+  WaitUntil([&] { return Heard("select") == 1; }, 0.1f);  // The level's press has acted,
+  WaitFor("PlayBtn", 0.2f);
+  EXPECT_FALSE(Sees("StartBtn")) << "and then Home's";
+}
+
 TEST_F(BalanceScale, TheTrayAlwaysHoldsASolution) {
   for (const char* operation : {"Addition", "Subtraction", "Multiplication", "Division"}) {
     for (const char* each : {"Easy", "Medium", "Hard"}) {

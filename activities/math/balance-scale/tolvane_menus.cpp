@@ -15,7 +15,8 @@ void OpenPopup(Ref<Object> popup) {
 
 void TolvaneMenus::Declare(Members& members) {
   Activity::Declare(members);
-  PicturedVolumeSliders::Declare(members);
+  DeclareAllButHandles(members);
+  FIELDS(handleOnSprite, handleOffSprite);
   FIELDS(menuCanvas, gameSelectionCanvas, gamePlayCanvas, gameLableImg, playBtn, settingsBtn,
          tutorialBtn, menuCartoons, additionCartoon, subtractionCartoon, multiplicationCartoon,
          divisionCartoon, dificultyLevelPanel, gameSelectionOverlay, settingPopup, instructionPopup,
@@ -49,9 +50,8 @@ Routine TolvaneMenus::MenuAnimations() {
 }
 
 void TolvaneMenus::AfterClick(std::function<void()> action) {
-  if (MethodWrapper) return;
-  MethodWrapper = std::move(action);
-  PunchPressed().Then([this] { std::exchange(MethodWrapper, nullptr)(); });
+  MethodWrapper = action;
+  PunchPressed().Then(std::move(action));
 }
 
 void TolvaneMenus::PlayButton() {
@@ -83,23 +83,24 @@ void TolvaneMenus::GotoGameSelectionScreen() {
 }
 
 void TolvaneMenus::Choose(balance::Operation operation, Ref<Object> cartoon) {
-  if (MethodWrapper) return;
   gameSelectionOverlay->SetActive(true);
   PlaySound(cartoonAppearAudioClip);
   if (currentCartoon) currentCartoon->SetActive(false);
   dificultyLevelPanel->SetActive(true);
   selectedOperation = operation;
-  currentCartoon = cartoon;
-  AfterClick([this] {
-    currentCartoon->SetActive(true);
-    currentCartoon->SetLocalPosition({currentCartoon->LocalPosition().x, cartoonsInitYPosition});
-    tween::PunchPosition(currentCartoon, {0, 30}, 0.2f, 3, 1);
+  currentCartoonSprite = cartoon->Get<Image>()->sprite;
+  AfterClick([this, cartoon] {
+    cartoon->SetActive(true);
+    cartoon->SetLocalPosition({cartoon->LocalPosition().x, cartoonsInitYPosition});
+    tween::PunchPosition(cartoon, {0, 30}, 0.2f, 3, 1);
+    currentCartoon = cartoon;
     gameSelectionOverlay->SetActive(false);
   });
 }
 
 void TolvaneMenus::Gameplay() {
   AfterClick([this, level = Selected()->name] {
+    if (gamePlayCanvas->Enabled()) return;  // A second level pressed during the first's punch.
     selectedDifficultyLevel = level;
     GotoGameplayScreen();
   });
@@ -110,7 +111,7 @@ void TolvaneMenus::GotoGameplayScreen() {
   gameSelectionCanvas->SetEnabled(false);
   gamePlayCanvas->SetEnabled(true);
   PlaySound(instructionAudioClip);
-  instructionPopup->Child<Image>("Cartoon")->sprite = currentCartoon->Get<Image>()->sprite;
+  instructionPopup->Child<Image>("Cartoon")->sprite = currentCartoonSprite;
   OpenPopup(instructionPopup);
 }
 

@@ -37,12 +37,15 @@ class TolvaneMenus : public Activity, public PicturedVolumeSliders {
 
  private:
   Tween& PunchPressed() { return tween::PunchScale(Selected(), {0.4f, 0}, 0.1f, 10, 1); }
-  /// Punches the pressed button and then acts. Presses in between are ignored.
+  /// Punches the pressed button, and acts when its punch ends.
   void AfterClick(std::function<void()> action);
   Routine MenuAnimations();
   void GotoGameSelectionScreen();
   void Choose(balance::Operation operation, Ref<Object> cartoon);
   void GotoGameplayScreen();
+  const Sprite& HandleSprite(bool, bool on) const override {
+    return on ? handleOnSprite : handleOffSprite;
+  }
 
   Ref<Canvas> menuCanvas, gameSelectionCanvas, gamePlayCanvas;
   Ref<Object> gameLableImg, playBtn, settingsBtn, tutorialBtn;
@@ -50,9 +53,11 @@ class TolvaneMenus : public Activity, public PicturedVolumeSliders {
   Ref<Object> additionCartoon, subtractionCartoon, multiplicationCartoon, divisionCartoon;
   Ref<Object> dificultyLevelPanel, gameSelectionOverlay, settingPopup, instructionPopup;
   AudioClip normalButtonAudioClip, cartoonAppearAudioClip, instructionAudioClip, springAudioClip;
+  Sprite handleOnSprite, handleOffSprite;  // Of both sliders.
 
-  std::function<void()> MethodWrapper;  // The action that waits for its button's punch.
+  std::function<void()> MethodWrapper;  // The action of the last press.
   Ref<Object> currentCartoon;
+  Sprite currentCartoonSprite;
 };
 
 }  // namespace activities

@@ -34,7 +34,7 @@ void QuestionPanelAnimation(Ref<Object> question, std::string text) {
 void GraphGame::Declare(Members& members) {
   GraphMenus::Declare(members);
   FIELDS(gridViewList, dataContainer, questionA, questionB, questionBAnswersPanel, keyboardPanel,
-         inputFieldTxt, gameOverPanel);
+         inputFieldTxt, overlay, gameOverPanel);
   OPTIONAL_FIELDS(questionAInputTxt);
   HANDLERS(JumpToNextGraph, OptionsKeys, KeyboardKeys);
 }
@@ -147,6 +147,7 @@ void GraphGame::HideQuestions() {
 }
 
 void GraphGame::OpenKeyboard() {
+  if (phase == Phase::leaving) return;  // Or it would stand over the next graph.
   keyboardPanel->SetActive(true);
   PlaySound(popUpAudioClip);
 }
@@ -167,7 +168,9 @@ void GraphGame::OptionsKeys() {
 }
 
 Routine GraphGame::CheckAnswer(int questionNo, std::string optionKeyName) {
+  overlay->SetActive(true);
   co_await Seconds(0.1f);
+  overlay->SetActive(false);
   // An answer that comes after the right one finds its question gone.
   if (asked_ != questionNo) co_return;
   if (questionNo == 0 && inputFieldTxt->text == kNoEntry) co_return;
@@ -186,7 +189,7 @@ Routine GraphGame::CheckAnswer(int questionNo, std::string optionKeyName) {
     ShowQuestionB();
   } else {
     Log("next graph");
-    co_await ShowNextQuestionWithWAit(1);
+    co_await ShowNextQuestionWithWAit();
   }
 }
 
@@ -207,16 +210,16 @@ void GraphGame::WrongFeedback() {
 // --- Moving on.
 
 void GraphGame::JumpToNextGraph() {
-  if (phase == Phase::leaving) return;
+  if (phase == Phase::leaving) return;  // The graph is on its way out already.
+  // A question of a graph that is going is no longer asked.
   HideQuestions();
-  // Skipped, the graph goes at once: a child who sees it standing expects it to take a finger.
-  StartRoutine(ShowNextQuestionWithWAit(0));
+  StartRoutine(ShowNextQuestionWithWAit());
 }
 
-Routine GraphGame::ShowNextQuestionWithWAit(float pause) {
+Routine GraphGame::ShowNextQuestionWithWAit() {
   phase = Phase::leaving;
   for (const auto& option : questionBAnswersPanel->Children()) option->SetActive(false);
-  co_await Seconds(pause);
+  co_await Seconds(1);
   if (appearing_) appearing_->Stop();  // A graph skipped while its items still come in.
   ++currentCategoryIndex;
   yAxisDataList.clear();
@@ -237,6 +240,7 @@ Routine GraphGame::ShowNextQuestionWithWAit(float pause) {
 }
 
 Routine GraphGame::ShowGameOver(float pause, std::string popup, float punch, float seconds) {
+  overlay->SetActive(true);  // For good: the panel's buttons lead on.
   co_await Seconds(pause);
   gameOverPanel->SetActive(true);
   tween::PunchScale(gameOverPanel->Child(popup), Vec2(punch), seconds, 4, 5);

@@ -86,11 +86,12 @@ class GraphGame : public GraphMenus {
   void ShowQuestionB();
   void HideQuestions();
   void RightFeedback();
-  /// After `pause`, in which a right answer is seen.
-  Routine ShowNextQuestionWithWAit(float pause);
+  /// After a second in which the graph is still seen.
+  Routine ShowNextQuestionWithWAit();
 
   const Rules rules;
   Ref<Object> questionA, questionB, questionBAnswersPanel, gameOverPanel;
+  Ref<Object> overlay;  // Over the game while an answer is judged, and at its end.
 
   GraphCategories selectedCategoryList;
   int currentCategoryIndex = 0;

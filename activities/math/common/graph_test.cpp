@@ -69,6 +69,7 @@ struct GraphPlay : Playthrough {
   }
 
   void ExpectEndAndReplay(int graphs) {
+    EXPECT_FALSE(CanPress("SkipBtn")) << "the game is over";
     WaitFor("PlayAgainBtn", 2);
     Wait(2);
     CheckScreen("end");
@@ -210,6 +211,26 @@ TEST_F(GraphPlay, NeighbouringKeysTappedQuicklyEachCount) {
   EXPECT_EQ(Text("AnswerField/Text"), "10");
 }
 
+// An open keyboard leaves the game's other controls within reach, and only its own button closes
+// it.
+TEST_F(GraphPlay, TheKeyboardLeavesTheOtherControlsWithinReach) {
+  Begin("line-graph");
+  PlotPoints();
+  Tap("DataContainer/0");
+  CheckScreen("keyboard");
+  Tap("PauseBtn");
+  Tap("PlayBtn");
+  EXPECT_TRUE(Sees("Keys"));
+  Tap("CloseKeysBtn");
+  EXPECT_FALSE(Sees("Keys"));
+  const int rights = Heard("right");
+  Tap("CheckBtn");
+  EXPECT_EQ(Heard("right"), rights + 1);
+  Tap("AnswerField");
+  Tap("SkipBtn");
+  EXPECT_FALSE(Sees("Keys") || Sees("QuestionA"));
+}
+
 TEST_F(GraphPlay, APointMovesOnlyForAWholeEntryThatIsOnTheAxis) {
   Begin("line-graph");
   PlotPoints();
@@ -250,25 +271,31 @@ TEST_F(GraphPlay, PicturesFromMenuToEndAndAgain) {
 
 TEST_F(GraphPlay, AGraphCanBePausedOrSkippedAtAnyPoint) {
   Begin("bar-graph");
+  const std::string first = Grid();
   Tap("SkipBtn");  // While the items appear.
-  Wait(1.2f);
+  Wait(0.9f);
+  EXPECT_TRUE(Sees(first)) << "a skipped graph is seen for a second before it goes";
+  Wait(0.3f);
   BuildBars();
   Tap("PauseBtn");
   Tap("PlayBtn");
   Tap("CheckBtn");
   Type("AnswerField", "1");
-  Tap("SkipBtn");  // In the middle of an entry.
-  Wait(1.2f);
+  const int graphs = Heard("next");
+  Hammer("SkipBtn", 3);  // In the middle of an entry.
   EXPECT_FALSE(Sees("QuestionA") || Sees("Keys"));
+  Wait(0.5f);
+  Tap("SkipBtn");  // The graph is on its way out already.
+  Wait(1.2f);
+  EXPECT_EQ(Heard("next"), graphs + 1) << "one graph was skipped";
   BuildBars();
   Tap("CheckBtn");
   Type("AnswerField", AnswerA());
   WaitFor("QuestionB", 1);
 }
 
-// A question is decided by the first right answer, however fast another follows it, and a wrong
-// one leaves the next within reach at once.
-TEST_F(GraphPlay, AQuestionIsDecidedOnceHoweverFastTheAnswersCome) {
+// While an answer is judged a cover lies over the game, and the question is decided once.
+TEST_F(GraphPlay, AnAnswerIsJudgedUnderACover) {
   for (const bool rightFirst : {true, false}) {
     SCOPED_TRACE(rightFirst ? "right, then wrong" : "wrong, then right");
     Begin("bar-graph");
@@ -283,10 +310,15 @@ TEST_F(GraphPlay, AQuestionIsDecidedOnceHoweverFastTheAnswersCome) {
                wrong = WithText((largest ? low : high).name);
     const int rights = Heard("right"), wrongs = Heard("wrong");
     Tap(rightFirst ? right : wrong);
-    TapAt((rightFirst ? wrong : right).box.Center());
+    EXPECT_FALSE(CanPress("SkipBtn") || CanPress("PauseBtn"));
+    EXPECT_TRUE(CanPress("HomeBtn"));
+    TapAt((rightFirst ? wrong : right).box.Center());  // Under the cover.
+    Wait(0.15f);
+    EXPECT_EQ(Heard("right"), rights + rightFirst);
+    EXPECT_EQ(Heard("wrong"), wrongs + !rightFirst);
+    if (!rightFirst) Tap(right);
     Wait(1.5f);
     EXPECT_EQ(Heard("right"), rights + 1);
-    EXPECT_EQ(Heard("wrong"), wrongs + !rightFirst);
     EXPECT_EQ(Logged("next graph"), 1);
   }
 }

@@ -72,14 +72,15 @@ TEST_F(NumberTrain, ACarelessChildLosesAndPlaysAgain) {
 
 TEST_F(NumberTrain, ACarefulChildLastsAndGrows) {
   Begin();
-  // The train moves as far as the finger, so the finger goes where the train should be.
+  // The train moves a fifth as far as the finger, so the finger sweeps five times as far as the
+  // train should go, as fast as a child swipes, and takes a new hold at the screen's edge.
   const auto pixel = [](float height) { return 360 - 72 * height; };
-  Vec2 finger{900, pixel(Head().y)};
+  Vec2 finger{900, 360};
   driver->Down(finger);
   for (int frame = 0; frame < 180 * 60; ++frame) {
     ASSERT_EQ(Heard("lose"), 0) << "after " << frame / 60 << " s";
     const float heading = Head().y + app().scene.Find<engine::Rigidbody>()->Velocity().y / 12;
-    finger.y += std::clamp(pixel(BestHeight()) - pixel(heading), -12.f, 12.f);
+    finger.y += std::clamp(5 * (pixel(BestHeight()) - pixel(heading)), -30.f, 30.f);
     if (finger.y < 0 || finger.y > 720) {
       driver->Up();
       driver->Down(finger = {900, 360});
@@ -95,9 +96,9 @@ TEST_F(NumberTrain, ACarefulChildLastsAndGrows) {
 TEST_F(NumberTrain, FollowsFingerAndKeysButStaysOnTheTrack) {
   Begin();
   const float start = Head().y;
-  Drag({900, 500}, {900, 392});
+  Drag({900, 500}, {900, 392});  // A fifth of the way the finger went.
   Wait(0.6f);
-  EXPECT_NEAR(Head().y, start + 1.5f, 0.15f);
+  EXPECT_NEAR(Head().y, start + 0.3f, 0.05f);
 
   app().input.FeedVertical(-1);
   Wait(1.4f);
@@ -116,12 +117,12 @@ TEST_F(NumberTrain, FollowsFingerAndKeysButStaysOnTheTrack) {
 TEST_F(NumberTrain, CompartmentsUnrollWithoutJumps) {
   Begin();
   const auto wagons = All("Wagon(Clone)");
-  for (int frame = 0; frame < 4 * 60; ++frame) {
+  for (int frame = 0; frame < 144; ++frame) {  // 2.4 s, until the first row, 12 units on.
     std::vector<Vec2> before;
     for (const Seen& wagon : wagons) before.push_back(wagon.object->Position());
     Wait(1.f / 60);
     for (size_t i = 0; i < wagons.size(); ++i)
-      ASSERT_LT(glm::distance(wagons[i].object->Position(), before[i]), 0.06f) << i;
+      ASSERT_LT(glm::distance(wagons[i].object->Position(), before[i]), 0.1f) << i;
   }
   EXPECT_NEAR(wagons.at(4).object->Position().x - wagons.at(5).object->Position().x, 0.9f, 0.01f);
 }

@@ -198,13 +198,21 @@ TEST_F(LeverCastle, TimeRunningOutBringsTheFallenBlocksBack) {
   Wait(0.1f);
   EXPECT_EQ(clock->CurrentState(), "Blink");
   WaitUntil([&] { return SeesText("Time is up! The blocks are back. Try again!"); }, 60);
+  const double shown = app().time.now;
   EXPECT_EQ(clock->CurrentState(), "Steady");
   Wait(0.5f);
   CheckScreen("time-up");
-  Wait(2.5f);
+  // The catapult works under the card, beside the next countdown.
+  const float before = Find("Fulcrum")->Position().x;
+  SlideFulcrum(before - 0.3f);
+  EXPECT_NEAR(Find("Fulcrum")->Position().x, before - 0.3f, 0.05f);
+  WaitUntil([&] { return app().time.now - shown >= 3; });
   EXPECT_TRUE(StandsWhole());
   EXPECT_EQ(Text("ClockTxt"), "00:58");  // Running again from the full time for 1.5 s.
   EXPECT_EQ(Part(0)->Child(0)->tag, "block");
+  ASSERT_TRUE(SeesText("Time is up! The blocks are back. Try again!"));
+  TapAt(Pixel(ForceArea()->Position()));
+  EXPECT_FALSE(ForceArea()->Active()) << "the ball is thrown";
 }
 
 TEST_F(LeverCastle, OnlyTheFocusedPartsBlocksCountForIt) {

@@ -184,7 +184,7 @@ Ref<Object> LeverMachine::TouchedWith(const std::string& tag) const {
 
 bool LeverMachine::Covered() const {
   return settingsPopup->ActiveInHierarchy() || audioPopup->ActiveInHierarchy() ||
-         congratulationPopup->ActiveInHierarchy() || popUp->ActiveInHierarchy();
+         congratulationPopup->ActiveInHierarchy();
 }
 
 void LeverMachine::ApplyForce() {

@@ -91,7 +91,8 @@ class LeverMachine final : public Activity, public StoredSoundSwitches {
 
   /// Whether a collider with that tag lies under the finger.
   Ref<Object> TouchedWith(const std::string& tag) const;
-  /// A popup stands between the finger and the lever.
+  /// A popup that covers the screen stands between the finger and the lever; the small card of a
+  /// lost countdown does not, since the next countdown runs under it.
   bool Covered() const;
   Ref<Object> FocusedPartObject() const { return currentCastlePartsList[currentCastlePart]; }
   Ref<Slider> SliderOf(const std::string& name) const;

@@ -129,11 +129,13 @@ TEST_F(HandWashing, SlidesFollowSidewaysSwipesAndDots) {
   swipe({200, 0});  // While the jump waits.
   Wait(0.4f);
   EXPECT_EQ(Slide(), 3);
-  // A second dot, tapped while a jump waits, is where the slides end.
+  // While a jump waits, a cover lies over the dots, Home and the host button.
   Tap(All("Dot(Clone)").at(6));
+  EXPECT_FALSE(CanPress("Dot(Clone)") || CanPress("HomeBtn") || CanPress("HostBtn"));
   TapAt(All("Dot(Clone)").at(1).box.Center());
   Wait(0.4f);
-  EXPECT_EQ(Slide(), 1);
+  EXPECT_EQ(Slide(), 6);
+  EXPECT_TRUE(CanPress("Dot(Clone)") && CanPress("HomeBtn"));
   Tap(All("Dot(Clone)").at(9));
   Tap("TryBtn");
   WaitFor("StartBtn");

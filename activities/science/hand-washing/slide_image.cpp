@@ -9,12 +9,13 @@ constexpr float kDotSeconds = 0.3f;
 class SlideImage final : public Component {
  public:
   Ref<Object> imageContainer, dotContainer, dotTemplate;
+  Ref<Object> overlay;  ///< Over the controls while a dot's jump waits.
   Sprite activeDot, inActivedot;
 
   void DotsClick() { StartRoutine(ProgressDots()); }
 
   void Declare(Members& members) override {
-    FIELDS(imageContainer, dotContainer, dotTemplate, activeDot, inActivedot);
+    FIELDS(imageContainer, dotContainer, dotTemplate, overlay, activeDot, inActivedot);
     HANDLERS(DotsClick);
   }
   void Validate() const override { Require(imageContainer->ChildCount() > 0, "there is no slide"); }
@@ -56,8 +57,8 @@ class SlideImage final : public Component {
     if (imageNo + 1 < imageContainer->ChildCount()) Show(imageNo + 1);
   }
 
-  /// A dot tapped while an earlier jump waits has the last word, its jump ending after that one.
   Routine ProgressDots() {
+    overlay->SetActive(true);
     const int num = ParseInt(app().events.selected->Child<Label>(0)->text);
     MarkDot(num);
     co_await Seconds(kDotSeconds);
@@ -68,6 +69,7 @@ class SlideImage final : public Component {
     imageContainer->Child(std::exchange(imageNo, slide))->SetActive(false);
     imageContainer->Child(slide)->SetActive(true);
     MarkDot(slide);
+    overlay->SetActive(false);
   }
 
   void MarkDot(int slide) {

@@ -215,6 +215,7 @@ void BucketBoard::AnswerHasDropped(Ref<Object> droppedAnswer, Ref<Object> droppe
   }
   DealWaitingTokens();
   ExerciseCompleteChecking();
+  if (openedBucket) ShowWhetherEmpty();
 }
 
 void BucketBoard::BucketEffects(const Ref<Object>& bucket) {
@@ -243,6 +244,14 @@ void BucketBoard::OpenBucket() {
   }
   bucketPopup->SetActive(true);
   ShowFromStart(popupAnswersContainer);
+  ShowWhetherEmpty();
+}
+
+void BucketBoard::ShowWhetherEmpty() {
+  const bool empty = popupAnswersContainer->ChildCount() == 0;
+  const Ref<Object> card = bucketPopup->Child("BucketContainer");
+  card->Child("Hint")->SetActive(!empty);
+  card->Child("Empty")->SetActive(empty);
 }
 
 void BucketBoard::CloseBucket() {

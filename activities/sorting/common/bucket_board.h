@@ -70,6 +70,8 @@ class BucketBoard : public Activity {
   Ref<Object> openedBucket;
 
  private:
+  /// The open bucket's popup says when nothing is left in it to drag out.
+  void ShowWhetherEmpty();
   void CreateBucket(const QuestionWithAnswers& question, const Sprite& picture);
   void PopulateAnswers(const QuestionWithAnswers& question);
   Vec2 RandomPositionOnScreen();

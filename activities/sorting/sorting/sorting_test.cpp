@@ -63,11 +63,18 @@ TEST_F(Sorting, PlaysFromMenuToResultsAndAgain) {
 
 TEST_F(Sorting, AnOpenedBucketGivesItsTokensBack) {
   Begin("Easy");
+  Tap(Bucket(0));
+  Wait(0.5f);
+  CheckScreen("empty-bucket");
+  EXPECT_TRUE(SeesText("Nothing is in this bucket yet."));
+  EXPECT_FALSE(SeesText("Drag one out to move it."));
+  Tap("CloseBtn");
   SortAll();
   Tap(Bucket(0));
   Wait(0.5f);
   CheckScreen("bucket");
   ASSERT_EQ(Tokens("PopupAnswerContainer").size(), 3u);
+  EXPECT_FALSE(SeesText("Nothing is in this bucket yet."));
   EXPECT_FALSE(CanPress("BucketPrefab(Clone)"));
 
   Drag(WithText("mango").box.Center(), One("BucketContainer").box.At({0.1f, 0.5f}));
