@@ -229,11 +229,10 @@ class WordShooter final : public WordShooterScreens, public Countdown {
     achievedTxt->text = std::to_string(Total() - wrongCount);
   }
 
-  /// Clears the field, silences the fanfare and closes the results. False when they are closing
+  /// Clears the field and closes the results. False when they are closing
   /// already.
   bool LeaveResults(std::function<void()> then) {
     if (!Leave(Phase::results)) return false;
-    app().Hush();
     questionsList.clear();
     answerPanel->DestroyChildren();
     StartRoutine(CloseResultsThen(std::move(then)));
