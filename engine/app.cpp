@@ -1,6 +1,5 @@
 #include "engine/app.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/scene/package.h"
 
 namespace engine {
@@ -8,16 +7,6 @@ namespace {
 
 /// After a stall the game goes on from where it was; it does not leap ahead.
 constexpr float kLongestFrame = 0.1f;
-
-/// What a scene set going is not heard over the next, from whatever outlives it, such as the
-/// sound player that the activities share, nor from what it leaves behind. Its music goes on, and
-/// so does the click of the button that left it, which began in this frame.
-void Silence(Object& object, double now) {
-  for (const auto& component : object.Components()) {
-    if (auto* source = dynamic_cast<AudioSource*>(component.get())) source->StopEffects(now);
-  }
-  for (const Ref<Object>& child : object.Children()) Silence(*child, now);
-}
 
 }  // namespace
 
@@ -90,16 +79,10 @@ bool App::RunFixedSteps() {
   return stepped;
 }
 
-void App::Hush() {
-  Silence(*scene.Root(), time.now);
-  speech.Hush();
-}
-
 void App::SwitchScene(const std::string& name) {
   const auto package = packages_.find(name);
   if (package == packages_.end()) return Log("There is no scene named \"{}\".", name);
   events.CancelDrag();
-  Hush();
   physics.Reset();
   Guarded(name, [&] { scene.Replace(name, package->second->Build(*this)); });
   stage.Arrange();

@@ -47,10 +47,6 @@ class App {
   /// Replaces the open scene at the end of the frame.
   void LoadScene(std::string name) { nextScene_ = std::move(name); }
   void ReloadScene() { LoadScene(scene.Name()); }
-  /// Stops what the screen on show set going, wherever it plays, as leaving it does: every sound
-  /// begun before this frame that would end by itself, and what is being said. Tunes play on, and
-  /// so does the click of the button that left it.
-  void Hush();
 
   /// Runs a frame that is `seconds` long. It is drawn only if it is given a list to draw into.
   void Frame(float seconds, DrawList* list);

@@ -68,7 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
            Screen{"space_race_play", "space-race", {}, "PlayBtn"},
            Screen{"sorting_expert_hard", "sorting-expert", {"PlayBtn"}, "HardBtn"},
            Screen{"iceball_restart", "iceball", {"PlayBtn", "OkBtn"}, "RestartBtn"},
-           Screen{"lever_castle_reset", "lever-castle", {"PlayBtn"}, "ResetBtn"}),
+           Screen{"lever_castle_reset", "lever-castle", {"PlayBtn"}, "ResetBtn"},
+           Screen{"two_choice_answer", "two-choice", {"PlayBtn"}, "LeftSideAnswer"},
+           Screen{"car_race_option", "car-race", {"PlayBtn", "Choice2", "StartBtn"}, "Option1"},
+           Screen{
+               "space_race_option", "space-race", {"PlayBtn", "Choice2", "StartBtn"}, "Option2"}),
     NameOf);
 
 TEST_P(DoubleTaps, ActOnce) {
@@ -104,6 +108,74 @@ TEST_P(DoubleTaps, ActOnce) {
     if (!opened) continue;
     EXPECT_EQ(twice.sounds, once.sounds);
     EXPECT_EQ(twice.seen, once.seen);
+  }
+}
+
+// --- A double tap on a button that reloads the scene reloads it once: the screen it brings does
+// not take the second half under the finger, though the button tapped is gone.
+
+struct Reloads : Taps {};
+INSTANTIATE_TEST_SUITE_P(
+    , Reloads,
+    Values(Screen{"flash_cards_home", "flash-cards", {"PlayBtn", "StartBtn"}, "GameCanvas/HomeBtn"},
+           Screen{"word_search_home", "word-search", {"PlayBtn"}, "LevelCanvas/HomeBtn"},
+           Screen{"bar_graph_home", "bar-graph", {"PlayBtn"}, "HomeBtn"}),
+    NameOf);
+
+TEST_P(Reloads, OnceForADoubleTap) {
+  for (const float gap : {0.05f, 0.25f}) {
+    SCOPED_TRACE(fmt::format("the second tap {} s after the first", gap));
+    Reach();
+    WaitUntil([&] { return CanPress(GetParam().control); }, 5);
+    const Vec2 at = One(GetParam().control).box.Center();
+    const engine::Ref<engine::Object> tapped = One(GetParam().control).object;
+    TapAt(at);
+    Wait(gap);
+    ASSERT_FALSE(tapped) << "the scene is loaded again";
+    std::vector<engine::Ref<engine::Object>> loaded;
+    for (const auto& object : app().scene.Root()->Children()) loaded.emplace_back(object);
+    TapAt(at);
+    Wait(1);
+    EXPECT_TRUE(std::ranges::all_of(loaded, [](const auto& object) { return bool(object); }))
+        << "it is loaded a second time";
+  }
+}
+
+// --- A key or a button that a tap lit or pulsed, away from it, takes the next tap at once.
+
+using Echoes = Playthrough;
+
+TEST_F(Echoes, HandWashingKeysTappedByTurnsAllCount) {
+  Launch("hand-washing");
+  Tap("PlayBtn");
+  Tap("WashBtn");
+  Wait(0.6f);
+  Tap("StartBtn");
+  Tap("HandWash/Tap");
+  Tap("HandWash/Soap");
+  WaitFor("KeyA");
+  Wait(1);
+  const int rubs = Heard("rub");
+  for (int move = 0; move < 8; ++move) {
+    TapAt(One(move % 2 ? "KeyB" : "KeyA").box.Center());
+    Wait(0.1f + 0.25f * static_cast<float>(move % 4) / 3);
+  }
+  EXPECT_THAT(driver->report.refused, IsEmpty());
+  EXPECT_EQ(Heard("rub"), rubs + 8);
+}
+
+TEST_F(Echoes, TheBarGraphsCheckTakesATapJustAfterPlusOrMinus) {
+  for (const char* button : {"Plus", "Minus"}) {
+    SCOPED_TRACE(button);
+    Launch("bar-graph");
+    Tap("PlayBtn");
+    Tap("Plus");  // So that there is a bar to take back.
+    Wait(0.5f);
+    TapAt(One(button).box.Center());
+    Wait(0.1f);
+    const size_t refused = driver->report.refused.size();
+    TapAt(One("CheckBtn").box.Center());
+    EXPECT_EQ(driver->report.refused.size(), refused) << "Check is refused";
   }
 }
 
@@ -166,7 +238,8 @@ TEST_P(ReadyControls, TakeATapTheMomentTheyLookReady) {
   EXPECT_NE(tap(true), tap(false)) << "a tap at " << ready * kFrame << " s is lost";
 }
 
-// --- Leaving a screen silences what it began: the menu it returns to sounds as it does at launch.
+// --- Leaving a screen does not touch what the shared sound player plays: each clip plays once, to
+// its end, over the menu that follows, and the menu sounds as it does at launch.
 
 struct LeftScreens : Taps {};
 INSTANTIATE_TEST_SUITE_P(
@@ -179,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                "HomeBtn"}),
     NameOf);
 
-TEST_P(LeftScreens, AreSilent) {
+TEST_P(LeftScreens, LetTheirSoundsEnd) {
   Launch(GetParam().scene);
   const Outcome launched = After(2);
   for (const float after : {0.f, 0.5f, 1.f}) {
@@ -187,15 +260,14 @@ TEST_P(LeftScreens, AreSilent) {
     Reach();
     Wait(after);
     const engine::Ref<engine::Object> left = One(GetParam().control).object;
-    Tap(GetParam().control);
-    const auto heard = driver->report.sounds.size();
+    WaitUntil([&] { return CanPress(GetParam().control); }, 2);
+    driver->Down(One(GetParam().control).box.Center());
+    std::vector<std::string> sounding = driver->Sounding();
+    std::erase_if(sounding, [](const std::string& sound) { return sound.starts_with("music/"); });
+    driver->Up();
     WaitUntil([&] { return !left; }, 1);  // The scene is loaded again.
-    for (const std::string& sound : driver->Sounding()) {
-      if (sound.starts_with("music/")) continue;  // The tune goes on from scene to scene.
-      EXPECT_TRUE(std::find(driver->report.sounds.begin() + static_cast<long>(heard) - 1,
-                            driver->report.sounds.end(), sound) != driver->report.sounds.end())
-          << sound << " goes on over the menu";
-    }
+    for (const std::string& sound : sounding)
+      EXPECT_THAT(driver->Sounding(), Contains(sound)) << sound << " is cut short";
     EXPECT_EQ(After(2).sounds, launched.sounds);
   }
 }

@@ -41,15 +41,7 @@ void AudioSource::Begin(const AudioClip& sound, bool oneShot) {
   if (!sound || !Enabled() || !object->ActiveInHierarchy()) return;
   const bool endless = loop && !oneShot;
   const double end = endless ? HUGE_VAL : app().time.now + sound->length;
-  playing_.push_back({app().speaker.Play(sound, volume, endless), app().time.now, end, oneShot});
-}
-
-void AudioSource::StopEffects(double time) {
-  std::erase_if(playing_, [&](const Playing& each) {
-    const bool stops = each.end != HUGE_VAL && each.begun < time;
-    if (stops) app().speaker.Stop(each.voice);
-    return stops;
-  });
+  playing_.push_back({app().speaker.Play(sound, volume, endless), end, oneShot});
 }
 
 }  // namespace engine

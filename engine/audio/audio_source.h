@@ -17,8 +17,6 @@ class AudioSource final : public Component {
   void Play();
   void PlayOneShot(AudioClip shot);
   void Stop();
-  /// What it began before `time` and would end by itself; a loop, such as a tune, plays on.
-  void StopEffects(double time);
   /// By the game's clock, so the answer is the same with or without a sound device.
   bool IsPlaying() const;
 
@@ -35,7 +33,7 @@ class AudioSource final : public Component {
  private:
   struct Playing {
     Speaker::Voice voice;
-    double begun, end;
+    double end;
     bool oneShot;
   };
   void Begin(const AudioClip& sound, bool oneShot);

@@ -101,13 +101,6 @@ void Speech::Update() try {
   Log("Nothing is spoken: {}", fault.what());
 }
 
-void Speech::Hush() {
-  waiting_.reset();
-  if (making_.valid()) making_.wait();
-  making_ = {};
-  if (voice_) speaker_.Stop(*std::exchange(voice_, std::nullopt));
-}
-
 void Speech::Await() const {
   if (making_.valid()) making_.wait();
 }

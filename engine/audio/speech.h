@@ -25,8 +25,6 @@ class Speech {
 
   /// Plays what has become ready; for the frame loop.
   void Update();
-  /// Says nothing more of what it was asked.
-  void Hush();
   /// Blocks until the next `Update` has its clip; for a virtual clock, which can afford to wait.
   void Await() const;
 

@@ -153,6 +153,52 @@ TEST_F(SceneTree, OverlappingPunchesAndMovesEndExactlyAtRest) {
   EXPECT_EQ(finished, 1) << "a tween dies with its target";
 }
 
+TEST_F(SceneTree, VibratoIsTheNumberOfSwingsOutAndBack) {
+  struct Case {
+    std::string what;
+    std::function<void(Ref<Object>)> start;
+    int swings;
+  };
+  const std::vector<Case> cases = {
+      {"a title's punch", [](auto o) { tween::PunchScale(o, Vec2(0.3f), 0.7f, 5, 1); }, 5},
+      {"a punch of vibrato 1", [](auto o) { tween::PunchScale(o, Vec2(0.3f), 0.7f, 1, 1); }, 1},
+      {"a punch that does not overshoot",
+       [](auto o) {
+         tween::PunchPosition(o, {0, 20}, 0.5f, 3, 0);
+       },
+       3},
+      {"a settings popup's shake", [](auto o) { tween::ShakeScale(o, 0.3f, Vec2(0.3f), 5, 50); },
+       5},
+      {"a long shake",
+       [](auto o) {
+         tween::ShakeRotation(o, 2, {0, 0, 10}, 4, 30, false);
+       },
+       4},
+  };
+  const auto object = probe->object;
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    each.start(object);
+    // Finer than frames, so that no turn is stepped over.
+    constexpr float kStep = 1e-4f;
+    Vec3 last(0), heading(0);
+    int turns = 0;
+    for (float t = 0; t < 2.1f; t += kStep) {
+      app().tweens.Update(kStep);
+      const Vec3 now = Vec3(object->jolt.position + object->jolt.scale, 0) + object->jolt.rotation;
+      const Vec3 step = now - last;
+      if (glm::length(step) < 1e-4f) continue;  // Rounding, at a turn.
+      last = now;
+      if (glm::dot(step, heading) < 0) ++turns;
+      heading = step;
+    }
+    EXPECT_EQ(object->jolt.position + object->jolt.scale, Vec2(0)) << "it ends at rest";
+    EXPECT_EQ(object->jolt.rotation, Vec3(0)) << "it ends at rest";
+    // Out, back and out again: each swing but the last turns twice, the last once.
+    EXPECT_EQ((turns + 1) / 2, each.swings) << turns << " turns";
+  }
+}
+
 TEST_F(SceneTree, TurnsTakeTheShortWayOrTheWholeAngle) {
   tween::Rotate(Find("Main"), {0, 0, 350}, 1).With(Ease::linear);
   tween::Rotate(Find("Flat"), {0, 0, 360}, 1, tween::Turn::whole).With(Ease::linear);

@@ -4,8 +4,9 @@
 //   punches                         (vector, duration, vibrato, elasticity)
 //   shakes                          (duration, strength, vibrato, randomness, fadeOut)
 //
-// Vibrato is swings a second, at least two in all; elasticity is how far a swing comes back past
-// the rest position; randomness is how many degrees a shake strays from swinging straight back.
+// Vibrato is how many swings there are in all, each out and back; elasticity is how far a swing
+// comes back past the rest position; randomness is how many degrees a shake strays from swinging
+// straight back.
 #pragma once
 
 #include "engine/graphics/widget.h"

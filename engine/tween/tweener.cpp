@@ -37,17 +37,6 @@ void Tweener::Kill(Object& target) {
   }
 }
 
-bool Tweener::Arriving(const Object& object) const {
-  return std::ranges::any_of(tweens_, [&](const auto& tween) {
-    const bool begun = tween->apply_ && tween->channels_ != Tween::kNone;
-    if (!tween->target_ || !begun || tween->loops_ || !tween->arriving_) return false;
-    // A colour is a graphic's own: it shows on the control only if it is the control's or a part's.
-    const bool shows = tween->Owns(Tween::kColor) ? tween->target_->IsWithin(object)
-                                                  : object.IsWithin(*tween->target_);
-    return shows && tween->arriving_();
-  });
-}
-
 void Tweener::Update(float delta) {
   for (const auto& tween : tweens_) {
     if (tween->jolts_ && tween->target_) tween->target_->jolt = {};

@@ -21,9 +21,6 @@ class Tween {
   using Apply = std::function<void(float t, const Tween&)>;
   /// Called when the delay is over, to note where things start from.
   using Begin = std::function<Apply()>;
-  /// Whether what it has still to do would show as its target on its way: moving, growing or
-  /// shrinking, turning over or fading in, by more than a pixel.
-  using Arriving = std::function<bool()>;
 
   Tween& Delay(float seconds) { return delay_ = seconds, *this; }
   /// Starts over each time it ends.
@@ -32,7 +29,6 @@ class Tween {
   Tween& Snap() { return snaps_ = true, *this; }
   Tween& With(Ease ease) { return ease_ = ease, *this; }
   Tween& Then(std::function<void()> call) { return then_ = std::move(call), *this; }
-  Tween& Arrives(Arriving arriving) { return arriving_ = std::move(arriving), *this; }
 
   bool Snaps() const { return snaps_; }
   bool Owns(Channel channel) const { return channels_ & channel; }
@@ -48,7 +44,6 @@ class Tween {
   Begin begin_;
   Apply apply_;
   std::function<void()> then_;
-  Arriving arriving_;
 };
 
 /// Runs the tweens. Game code makes them through tween.h.
@@ -59,11 +54,6 @@ class Tweener {
   /// Ends the object's tweens where they are, without calling back.
   void Kill(Object& target);
   void Update(float delta);
-
-  /// Whether `object` is visibly on its way: a tween under way on it or on something it lies in
-  /// still takes it somewhere, or one on it or a part of it fades it in. Not one that waits out its
-  /// delay, goes over and over, or swings about its rest, as punches and shakes do.
-  bool Arriving(const Object& object) const;
 
  private:
   void Advance(Tween& tween, const Ref<Object>& target, float delta);

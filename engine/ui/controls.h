@@ -11,8 +11,9 @@ class Button : public Widget, public PointerListener {
   Actions onClick;
   Actions onDown, onUp;  ///< For a control that is held, such as a pedal.
   bool interactable = true;
-  /// It starts, ends or leaves a game, a level or a screen, so a double tap on it acts once.
-  bool once = false;
+  /// It answers a question, or starts, ends or leaves a game, a level or a screen, so a double tap
+  /// on it acts once. Keys, tiles, pedals and switches are `false`: they take every tap.
+  bool once = true;
   float disabledOpacity = 0.55f;
   float pressedScale = 0.94f;
 

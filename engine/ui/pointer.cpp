@@ -82,7 +82,7 @@ void EventSystem::Press(Vec2 position) {
   const Ref<Object> control = NearestListening<PointerListener>(hit);
   dragged_ = NearestListening<DragListener>(hit);
   pressed_ = control;
-  if (control && !taps.Takes(*control)) {
+  if (control && !taps.Takes(*control, position)) {
     // It presses nothing, and drags what it lies on only if that is something else, a list say.
     pressed_ = nullptr;
     if (dragged_ == control) dragged_ = nullptr;
@@ -128,7 +128,7 @@ void EventSystem::Release(bool deliberate) {
   down_ = false;
   Send(pressed, &PointerListener::OnPointerUp, event_);
   if (clicked) {
-    taps.Tapped(*pressed);
+    taps.Tapped(*pressed, event_.pressPosition);
     Send(pressed, &PointerListener::OnClick, event_);
   }
   if (std::exchange(dragging_, false)) Send(dragged_, &DragListener::OnEndDrag, event_);

@@ -24,8 +24,8 @@ class PointerListener {
   /// It was lifted where it came down, and dragged nothing meanwhile.
   virtual void OnClick(const PointerEvent&) {}
   virtual bool Interactable() const { return true; }
-  /// It starts, ends or leaves something, a game, a level or a screen, so a double tap on it acts
-  /// once. Keys, tiles and switches take every tap.
+  /// It answers a question, or starts, ends or leaves a game, a level or a screen, so a double tap
+  /// on it acts once. Keys, tiles, pedals and switches take every tap.
   virtual bool ActsOnce() const { return false; }
 
  protected:

@@ -1,6 +1,7 @@
 #include "engine/ui/taps.h"
 
 #include "engine/app.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
@@ -36,10 +37,8 @@ Ref<Object> ControlAt(const std::vector<Stage::Item>& items, Vec2 pixel) {
 
 }  // namespace
 
-bool TapRule::Ready(const Object& control) const { return !app_.tweens.Arriving(control); }
-
-bool TapRule::Takes(const Object& control) const {
-  return Interactable(control) && Ready(control) && !Echoes(control);
+bool TapRule::Takes(const Object& control, Vec2 at) const {
+  return Interactable(control) && !Echoes(control, at);
 }
 
 TapRule::Face TapRule::FaceOf(const Object& control) {
@@ -54,40 +53,44 @@ TapRule::Face TapRule::FaceOf(const Object& control) {
   return face;
 }
 
-void TapRule::Tapped(Object& control) {
+Vec2 TapRule::PlaceOf(const Object& control) const {
+  // Without the punches and shakes on it, which swing about this place.
+  const Vec2 middle = control.WorldRect().Center();
+  const Ref<Canvas> canvas = Canvas::RootOf(control);
+  const bool onScreen = canvas && canvas->mode == Canvas::Mode::screen;
+  return onScreen ? middle : app_.stage.GetView().WorldToScreen(middle);
+}
+
+void TapRule::Tapped(Object& control, Vec2 at) {
   tapped_ = &control;
+  tappedWhere_ = at;
   tappedAt_ = app_.time.now;
   before_.clear();
   const auto items = app_.stage.Items();
   for (const Stage::Item& item : items) {
     if (!item.catchesPointer || !ListensToPointer(*item.object)) continue;
-    const Rect box = item.placement.toScreen.Bounds(item.Bounds());
     Object& each = *item.object;
     const bool seen = std::ranges::any_of(
         before_, [&](const Look& look) { return look.control.Pointer() == &each; });
     // Only what a press could reach: not what a popup's cover hid.
+    const Rect box = item.placement.toScreen.Bounds(item.Bounds());
     if (seen || ControlAt(items, box.Center()).Pointer() != &each) continue;
-    if (&each == &control || (Interactable(each) && Ready(each)))
-      before_.push_back({&each, box, FaceOf(each)});
+    if (&each == &control || Interactable(each))
+      before_.push_back({&each, PlaceOf(each), FaceOf(each)});
   }
 }
 
-bool TapRule::Echoes(const Object& control) const {
-  if (!tapped_ || app_.time.now - tappedAt_ >= kDoubleTapTime) return false;
+bool TapRule::Echoes(const Object& control, Vec2 at) const {
+  if (app_.time.now - tappedAt_ >= kDoubleTapTime) return false;
   // Its own look is what it changes, as a switch does.
   if (&control == tapped_.Pointer()) return ActsOnce(control);
   const auto was =
       std::ranges::find(before_, &control, [](const Look& look) { return look.control.Pointer(); });
-  if (was == before_.end()) return true;  // The tap opened it, or it was not to be pressed then.
+  // The tap opened it, or it was not to be pressed then.
+  if (was == before_.end()) return glm::distance(at, tappedWhere_) <= kSlop;
   // A key, a tile or a pedal takes its tap wherever the last one sent it.
   if (!ActsOnce(control)) return false;
-  const auto items = app_.stage.Items();
-  const auto item = std::ranges::find(items, &control, &Stage::Item::object);
-  if (item == items.end()) return true;
-  const Rect box = item->placement.toScreen.Bounds(item->Bounds());
-  const bool moved = glm::distance(box.min, was->box.min) > kStill ||
-                     glm::distance(box.max, was->box.max) > kStill;
-  return moved || FaceOf(control) != was->face;
+  return glm::distance(PlaceOf(control), was->place) > kStill || FaceOf(control) != was->face;
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ objects:
   - name: Canvas
     Canvas: {referenceSize: [800, 450]}
     children:
-      - {name: Button, anchor: top-left, pivot: top-left, size: 100, Button: {}}
+      - {name: Button, anchor: top-left, pivot: top-left, size: 100, Button: {once: false}}
       - {name: Cover, anchor: fill, active: false, HitArea: {}}
       - {name: Label, size: [200, 60], Label: {text: Hello}}
       - {prefab: slider, name: Slider, at: [0, -150]}

@@ -119,7 +119,7 @@ std::vector<Seen> Driver::Look() {
       const Ref<Object> reached = Listening(hit);
       seen.uncovered = reached && reached == Listening(item.object);
       seen.control = item.catchesPointer && reached.Pointer() == item.object &&
-                     app_.events.taps.Takes(*item.object);
+                     app_.events.taps.Takes(*item.object, box.Center());
       seen.target = item.object->Find<Collider>() && ShowsWords(*item.object) &&
                     (!hit || hit->IsWithin(*item.object) || !Before(items, *item.object, *hit));
       seen.round = item.object->Find<CircleCollider>() != nullptr;
@@ -139,7 +139,7 @@ std::vector<Seen> Driver::Look() {
 
 bool Driver::Reaches(Vec2 at) {
   const Ref<Object> hit = ControlAt(at);
-  return !hit || app_.events.taps.Takes(*hit);
+  return !hit || app_.events.taps.Takes(*hit, Flip(at));
 }
 
 Ref<Object> Driver::ControlAt(Vec2 at) {

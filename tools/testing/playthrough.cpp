@@ -227,8 +227,7 @@ void Playthrough::WaitFor(const std::string& name, float seconds) try {
 
 std::optional<Seen> Playthrough::LooksReady(const std::function<bool(const Seen&)>& which) {
   // As a child sees it: there, in front, not dimmed, and no longer on its way in, though it may
-  // wobble where it stands. The tap rule is asked only whether a wobbling control is still
-  // growing in, which the eye cannot tell.
+  // wobble where it stands.
   const auto find = [&]() -> std::optional<Seen> {
     for (const Seen& seen : driver->Look()) {
       if (which(seen) && seen.uncovered && seen.opacity > kDimmed) return seen;
@@ -259,9 +258,7 @@ std::optional<Seen> Playthrough::LooksReady(const std::function<bool(const Seen&
                        largest - smallest < kWobble * largest;
   if (!still) return {};
   if (std::abs(size(last) - size(first)) < kStill) return last;
-  // A wobble may hide that it is still growing in, as a card that pops in with a punch does: that
-  // is not a fault of the rule's.
-  return wobbles && app().events.taps.Ready(*last.object) ? std::optional(last) : std::nullopt;
+  return wobbles ? std::optional(last) : std::nullopt;
 }
 
 void Playthrough::Tap(const std::string& name) {
@@ -289,11 +286,9 @@ void Playthrough::TapOnce(const std::string& name, const std::function<bool(cons
   for (float waited = 0; waited < 5; waited += kFrame) {
     if (const std::optional<Seen> seen = LooksReady(which)) {
       const size_t refused = driver->report.refused.size();
-      const bool coming = !app().events.taps.Ready(*seen->object);
       TapAt(seen->box.Center());
       if (driver->report.refused.size() > refused)
-        throw Error("{} looked ready at {:.2f} s, and took no tap: {}", name, app().time.now,
-                    coming ? "it was still coming in" : "it was off, or an echo of the last tap");
+        throw Error("{} looked ready at {:.2f} s, and took no tap", name, app().time.now);
       return;
     }
     Wait(kFrame);

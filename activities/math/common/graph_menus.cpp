@@ -38,7 +38,6 @@ void GraphMenus::GamePlayAnimations() {
 }
 
 void GraphMenus::GoToMainMenu() {
-  app().Hush();
   gamePlay->SetEnabled(false);
   mainMenu->SetEnabled(true);
   MainMenuAnimations();

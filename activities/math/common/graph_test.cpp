@@ -375,13 +375,13 @@ TEST_F(GraphPlay, ValuesThatCannotBePlayedAreRefused) {
               ThrowsMessage<std::exception>(HasSubstr("too few categories")));
 }
 
-// What play set going is not heard over the menu that the pause button leads back to.
-TEST_F(GraphPlay, PausingSilencesWhatPlayBegan) {
+// What play set going plays on to its end over the menu that the pause button leads back to.
+TEST_F(GraphPlay, PausingLetsWhatPlayBeganEnd) {
   Begin("bar-graph");
   ASSERT_THAT(driver->Sounding(), Contains("next"));
   Tap("PauseBtn");
   EXPECT_TRUE(Sees("PlayBtn"));
-  EXPECT_THAT(driver->Sounding(), Not(Contains("next")));
+  EXPECT_THAT(driver->Sounding(), Contains("next"));
   EXPECT_THAT(driver->Sounding(), Contains("sparkle")) << "the menu's own sound plays";
 }
 

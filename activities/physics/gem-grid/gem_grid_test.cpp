@@ -207,7 +207,7 @@ TEST_F(GemGrid, PlaysALevelFromMenuToResultsAndOnToTheNext) {
 
   ASSERT_THAT(driver->Sounding(), Contains("win"));
   Tap("NextLevel");
-  EXPECT_THAT(driver->Sounding(), Not(Contains("win"))) << "the results fall silent";
+  EXPECT_THAT(driver->Sounding(), Contains("win")) << "the fanfare plays on to its end";
   Wait(1);
   EXPECT_EQ(Text("UpperTxt"), "LEVEL 02");
   EXPECT_EQ(Heard("next"), 1);
@@ -305,7 +305,7 @@ TEST_F(GemGrid, TheLastLevelEndsTheGameAndTheButtonAfterItSaysSo) {
   EXPECT_FALSE(Sees("GameCanvas/HomeBtn"));
 }
 
-// The last level's card offers no Next, not even while it is still growing in.
+// The last level's card offers no Next once it has come in and turned it off.
 TEST_F(GemGrid, TheLastLevelsCardTakesNoNext) {
   Launch("gem-grid");
   app().prefs.SetInt("level", 9);
@@ -313,6 +313,7 @@ TEST_F(GemGrid, TheLastLevelsCardTakesNoNext) {
   Tap("Level10");
   ClosePopup();
   FinishLevel();
+  WaitUntil([&] { return !CanPress("NextLevel"); }, 1);
   const int next = Heard("next");
   for (int tap = 0; tap < 30; ++tap) {
     TapAt(One("NextLevel").box.Center());
@@ -335,7 +336,7 @@ TEST_F(GemGrid, ALevelChosenWhileTheLastCardStillShowsCanBePlayed) {
   ASSERT_NE(Text("ResultCard/UpperTxt"), "GOOD JOB!");
   ASSERT_THAT(driver->Sounding(), Contains("win"));
   Tap("PlayAgain");
-  EXPECT_THAT(driver->Sounding(), Not(Contains("win"))) << "the results fall silent";
+  EXPECT_THAT(driver->Sounding(), Contains("win")) << "the fanfare plays on to its end";
   Tap("Level3");
   ClosePopup();
   AnswerOne();

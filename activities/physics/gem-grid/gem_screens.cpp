@@ -260,7 +260,6 @@ Routine Quorrin::CloseResults() {
 
 void Quorrin::GoToNextLevel() {
   if (!std::exchange(resultsOpen_, false)) return;
-  app().Hush();
   if (resultsTask_) resultsTask_->Stop();  // Or its end would close the next board to the finger.
   if (levelNo != 10) {
     ResetPlay();
@@ -291,7 +290,6 @@ Routine Quorrin::BackToScreen() {
 
 void Quorrin::PlayAgain() {
   if (!std::exchange(resultsOpen_, false)) return;
-  app().Hush();
   if (resultsTask_) resultsTask_->Stop();
   Log("{}", levelNo);
   StartRoutine(CloseResults());

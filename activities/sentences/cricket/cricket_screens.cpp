@@ -174,7 +174,6 @@ void CricketGame::ClearScore() {
 
 void CricketGame::PlayAgain() {
   if (!Leave(Phase::results)) return;
-  app().Hush();
   ClearScore();
   StartRoutine(CloseResultsAnimations());
   repositioning = StartRoutine(Repositioning());
@@ -183,7 +182,6 @@ void CricketGame::PlayAgain() {
 
 void CricketGame::NextLevel() {
   if (!Leave(Phase::results)) return;
-  app().Hush();
   ClearScore();
   StartRoutine(CloseResultsAnimations());
   PlaySound(nextRoundAudioClip);

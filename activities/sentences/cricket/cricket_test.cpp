@@ -285,8 +285,8 @@ TEST_F(Cricket, ClosingTheResultsLeavesTheLastSentenceAsItWas) {
 }
 
 // The marks of the right and wrong answers start every new innings blank, and the results' fanfare
-// is not heard over it.
-TEST_F(Cricket, PlayAgainAndNextLevelClearTheMarksAndSilenceTheResults) {
+// plays on over it to its end.
+TEST_F(Cricket, PlayAgainAndNextLevelClearTheMarksAndLetTheResultsFanfareEnd) {
   for (const char* button : {"ReplayBtn", "NextLevelBtn"}) {
     SCOPED_TRACE(button);
     const std::string source = SourceOf("activities/sentences/cricket");
@@ -313,7 +313,7 @@ TEST_F(Cricket, PlayAgainAndNextLevelClearTheMarksAndSilenceTheResults) {
     ASSERT_THAT(driver->Sounding(), Contains("win"));
     Tap(button);
     EXPECT_THAT(marks(), AllOf(SizeIs(5), Each(false)));
-    EXPECT_THAT(driver->Sounding(), Not(Contains("win"))) << "the results fall silent";
+    EXPECT_THAT(driver->Sounding(), Contains("win")) << "the fanfare plays on to its end";
   }
 }
 

@@ -144,7 +144,6 @@ Routine Fennimar::GameOver() {
 }
 
 void Fennimar::NextLevel() {
-  app().Hush();
   resultPanel->SetActive(false);
   isLevelCanvas = false;
   ++level;
@@ -152,7 +151,6 @@ void Fennimar::NextLevel() {
 }
 
 void Fennimar::PlayAgain() {
-  app().Hush();
   resultPanel->SetActive(false);
   gamePlayCanvas->SetEnabled(false);
   GotoLevelSelectionScreen();

@@ -230,7 +230,7 @@ TEST_F(SentenceFishing, PlaysFromMenuToResultsAndAgain) {
 
   ASSERT_THAT(driver->Sounding(), Contains("win"));
   Tap("ReplayBtn");
-  EXPECT_THAT(driver->Sounding(), Not(Contains("win"))) << "the results fall silent";
+  EXPECT_THAT(driver->Sounding(), Contains("win")) << "the fanfare plays on to its end";
   Tap("MediumBtn");
   Wait(7.5f);
   EXPECT_EQ(Text("ClockTxt"), "01:29");
@@ -313,7 +313,7 @@ TEST_F(SentenceFishing, ATimeOutEndsADragAndSolvesOddOrdersAscending) {
   Wait(4);
   ASSERT_THAT(driver->Sounding(), Contains("win"));
   Tap("NextLevelBtn");
-  EXPECT_THAT(driver->Sounding(), Not(Contains("win"))) << "the results fall silent";
+  EXPECT_THAT(driver->Sounding(), Contains("win")) << "the fanfare plays on to its end";
   Wait(1);
   EXPECT_EQ(Text("LevelTxt"), "Level:\nHard");
   WaitFor("ResultHomeBtn", 70);

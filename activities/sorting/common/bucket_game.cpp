@@ -158,7 +158,6 @@ void BucketGame::ListToken(const Ref<Object>& token, bool right, const Ref<Objec
 }
 
 void BucketGame::Restart() {
-  app().Hush();
   StopClock();
   currentTimeValue = 0;
   clockTxt->text.clear();

@@ -238,8 +238,8 @@ TEST_F(Sorting, SoundSwitchesOutlastHome) {
   EXPECT_EQ(Heard("click"), clicks + 1);
 }
 
-// The results' fanfare is not heard over the levels that Play again leads back to.
-TEST_F(Sorting, PlayAgainSilencesTheResults) {
+// The results' fanfare plays on to its end over the levels that Play again leads back to.
+TEST_F(Sorting, PlayAgainLetsTheResultsFanfareEnd) {
   Launch("sorting");
   Tap("PlayBtn");
   Tap("EasyBtn");
@@ -251,7 +251,7 @@ TEST_F(Sorting, PlayAgainSilencesTheResults) {
   ASSERT_THAT(driver->Sounding(), Contains("win"));
   Tap("RestartBtn");
   EXPECT_TRUE(Sees("EasyBtn"));
-  EXPECT_THAT(driver->Sounding(), Not(Contains("win")));
+  EXPECT_THAT(driver->Sounding(), Contains("win"));
   EXPECT_THAT(driver->Sounding(), Contains("click")) << "the button's own click plays";
 }
 

@@ -160,7 +160,6 @@ class WordSearchManager final : public WordSearchScreens {
   }
 
   void Review() {
-    app().Hush();
     hintBtn->SetActive(false);
     heading->SetActive(true);
     clock->SetActive(false);

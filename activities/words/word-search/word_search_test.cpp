@@ -152,8 +152,9 @@ TEST_F(WordSearch, PlaysFromMenuToReviewAndAgain) {
   EXPECT_TRUE(SeesText("YOU DID GREAT!"));
 
   ASSERT_THAT(driver->Sounding(), Contains("win"));
-  Tap("ReviewBtn");
-  EXPECT_THAT(driver->Sounding(), Not(Contains("win"))) << "the score card falls silent";
+  ASSERT_TRUE(CanPress("ReviewBtn"));
+  TapAt(One("ReviewBtn").box.Center());
+  EXPECT_THAT(driver->Sounding(), Contains("win")) << "the fanfare plays on to its end";
   CheckScreen("review");
   EXPECT_TRUE(SeesText("1 . "));
   EXPECT_FALSE(Sees("HintBtn"));

@@ -235,10 +235,9 @@ class WordShooter final : public WordShooterScreens, public Countdown {
     achievedTxt->text = std::to_string(Total() - wrongCount);
   }
 
-  /// Silences the fanfare and closes the results. False when they are closing already.
+  /// Closes the results. False when they are closing already.
   bool CloseResultsThen(std::function<void()> then) {
     if (!Leave(Phase::results)) return false;
-    app().Hush();
     StartRoutine(ClosingResults(std::move(then)));
     return true;
   }

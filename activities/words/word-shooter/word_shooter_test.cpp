@@ -383,8 +383,9 @@ TEST_F(WordShooting, HidesSpareTargetsAndSkipsQuestionsWithNoRightAnswer) {
   EXPECT_EQ(All("Answer").size(), 2u);
 }
 
-// The results' fanfare is not heard over the screen that follows them, whichever way they are left.
-TEST_F(WordShooting, LeavingTheResultsSilencesTheirFanfare) {
+// The results' fanfare plays once, to its end, over the screen that follows them, whichever way
+// they are left.
+TEST_F(WordShooting, TheResultsFanfarePlaysOnOverWhatFollows) {
   for (const auto& [leave, next] : {std::pair{"ReplayBtn", "EasyBtn"},
                                     {"NextLevelBtn", "OkBtn"},
                                     {"CloseBtn", "ShooterRing"}}) {
@@ -393,9 +394,11 @@ TEST_F(WordShooting, LeavingTheResultsSilencesTheirFanfare) {
     ShootAll({"cup", "night", "green", "calf", "go"});
     WaitFor("AchievedTxt", 2);
     ASSERT_THAT(driver->Sounding(), Contains("win"));
+    const int heard = Heard("win");
     Tap(leave);
     WaitFor(next, 2);
-    EXPECT_THAT(driver->Sounding(), Not(Contains("win")));
+    EXPECT_THAT(driver->Sounding(), Contains("win"));
+    EXPECT_EQ(Heard("win"), heard) << "it is not begun again";
   }
 }
 
