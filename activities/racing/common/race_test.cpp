@@ -1,4 +1,6 @@
 #include "activities/racing/common/space_race.h"
+#include "engine/platform/image_codec.h"
+#include "engine/storage/files.h"
 #include "tools/testing/playthrough.h"
 
 namespace testing {
@@ -150,6 +152,29 @@ TEST_P(EverySumRace, AQuestionTakesOneAnswer) {
   std::vector<std::string> listed;
   for (const Seen& line : All("Line(Clone)")) listed.push_back(*line.text);
   EXPECT_EQ(listed, expected);
+}
+
+// Between the question card and the kerb lies only the grass of the roadside, never the end of a
+// house, a tree or a pump that the card cuts off.
+TEST_F(Racing, NothingPeepsOutFromUnderTheQuestionCard) {
+  Begin("car-race");
+  const engine::Rect card = One("Sum").box;
+  constexpr int kKerb = 160;
+  for (int shot = 0; shot < 60; ++shot) {
+    Drive(0.25f);
+    driver->Shot(folder / "road.png");
+    const engine::Pixels screen =
+        engine::DecodeImage(engine::ReadFile(folder / "road.png").value());
+    ASSERT_EQ(screen.width, 1280);
+    int odd = 0;
+    for (int y = static_cast<int>(card.max.y) + 2; y < kKerb; ++y) {
+      for (int x = static_cast<int>(card.min.x) + 20; x < card.max.x - 20; x += 2) {
+        const uint32_t pixel = screen.data[y * screen.width + x];
+        odd += ((pixel >> 16) & 0xff) > ((pixel >> 8) & 0xff);  // Redder than green.
+      }
+    }
+    ASSERT_EQ(odd, 0) << "at " << app().time.now << " s";
+  }
 }
 
 TEST_F(Racing, TheFlameGrowsForOneBoostOnARightAnswer) {

@@ -130,11 +130,20 @@ void BucketGame::CreateBucketForMissingData() {
 }
 
 void BucketGame::Widen(const Ref<Object>& result, float forName) {
+  // A bucket of many tokens lays them side by side, as far as this, so that a teacher reads them
+  // in a few swipes.
+  constexpr int kFewTokens = 12;  // As many as the sample leaves missed, which show as they are.
+  constexpr float kWidestList = 720;
   const Ref<Object> list = result->Child("BucketAnswerScroller/BucketAnswerContainer");
-  float widest = 0;
-  for (const auto& token : list->Children()) widest = std::max(widest, token->Size().x);
-  const Vec2 padding = list->Get<Layout>()->padding;
-  const float more = std::max(forName, widest + 2 * padding.x - list->Size().x);
+  const Layout& layout = *list->Get<Layout>();
+  float widest = 0, inOneRow = 2 * layout.padding.x - layout.spacing.x;
+  for (const auto& token : list->Children()) {
+    widest = std::max(widest, token->Size().x);
+    inOneRow += token->Size().x + layout.spacing.x;
+  }
+  float more = std::max(forName, widest + 2 * layout.padding.x - list->Size().x);
+  if (list->ChildCount() > kFewTokens)
+    more = std::max(more, std::min(inOneRow, kWidestList) - list->Size().x);
   if (more <= 0) return;
   for (const auto& widened : {result, result->Child("Bucket")}) {
     widened->SetSize(widened->Size() + Vec2(more, 0));

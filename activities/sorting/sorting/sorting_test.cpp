@@ -217,6 +217,34 @@ TEST_F(Sorting, EveryMissedTokenComesWhollyIntoSightWithItsMark) {
   EXPECT_EQ(wholly.size(), 9u);
 }
 
+// A teacher reads all of a bucket of 40 answers in the results in a few swipes.
+TEST_F(Sorting, AFullBucketReadsInAFewSwipes) {
+  Grow(SampleId("sorting"), 3, 40);
+  Begin("Easy");
+  SortAll();
+  Tap("SubmitBtn");
+  Tap("ConfirmBtn");
+  Wait(0.5f);
+  const Seen list = All("BucketAnswerScroller").front();
+  const auto last = list.object->Child("BucketAnswerContainer")->Children().back();
+  const auto inSight = [&] {
+    return std::ranges::any_of(Tokens("BucketAnswerContainer"), [&](const Seen& token) {
+      return token.object == last && list.box.Inset(Vec2(-0.5f)).Intersect(token.box) == token.box;
+    });
+  };
+  int swipes = 0;
+  for (; !inSight() && swipes < 20; ++swipes) {
+    const Vec2 from = list.box.At({0.5f, 0.9f});
+    driver->Down(from);
+    driver->Move(from - Vec2(0, list.box.Size().y * 0.4f));
+    driver->Move(from - Vec2(0, list.box.Size().y * 0.8f));
+    Wait(0.2f);  // Held still, so that it does not fling on.
+    driver->Up();
+  }
+  CheckScreen("full-bucket");
+  EXPECT_LE(swipes, 6) << "each swipe moves the list by a little more than half its height";
+}
+
 TEST_F(Sorting, SoundSwitchesOutlastHome) {
   Launch("sorting");
   Tap("TutorialBtn");
