@@ -164,18 +164,22 @@ TEST_F(Echoes, HandWashingKeysTappedByTurnsAllCount) {
   EXPECT_EQ(Heard("rub"), rubs + 8);
 }
 
+// Check begins to pulse as the bars are ready to build, which is no change of it.
 TEST_F(Echoes, TheBarGraphsCheckTakesATapJustAfterPlusOrMinus) {
   for (const char* button : {"Plus", "Minus"}) {
-    SCOPED_TRACE(button);
-    Launch("bar-graph");
-    Tap("PlayBtn");
-    Tap("Plus");  // So that there is a bar to take back.
-    Wait(0.5f);
-    TapAt(One(button).box.Center());
-    Wait(0.1f);
-    const size_t refused = driver->report.refused.size();
-    TapAt(One("CheckBtn").box.Center());
-    EXPECT_EQ(driver->report.refused.size(), refused) << "Check is refused";
+    for (const float after : {0.f, 0.5f, 1.f, 2.f}) {
+      for (const float gap : {0.1f, 0.2f}) {
+        SCOPED_TRACE(fmt::format("{} {} s after Play, and Check {} s later", button, after, gap));
+        Launch("bar-graph");
+        Tap("PlayBtn");
+        Wait(after);
+        TapAt(One(button).box.Center());
+        Wait(gap);
+        const size_t refused = driver->report.refused.size();
+        TapAt(One("CheckBtn").box.Center());
+        EXPECT_EQ(driver->report.refused.size(), refused) << "Check is refused";
+      }
+    }
   }
 }
 
