@@ -35,7 +35,8 @@ std::vector<bool> RightAsRead(const QuestionWithAnswers& question) {
     if (right.back() && !answer.CorrectAnswer) alike.push_back(fmt::format("\"{}\"", reading));
   }
   if (!alike.empty()) {
-    Log("Question {} has answers marked right and wrong that read the same, {}: each is taken as "
+    Log("Question Id {} has answers marked right and wrong that read the same, {}: each is taken "
+        "as "
         "right, as a child cannot tell them apart",
         question.Id, fmt::join(alike, ", "));
   }
