@@ -112,11 +112,32 @@ void SetText(PangoLayout* layout, const std::string& text, const TextStyle& styl
   pango_layout_set_attributes(layout, attributes);
 }
 
+/// How wide the widest line of `layout` is, in its units, less the blanks that end a line: Pango
+/// lets those hang past the margin, and so does a block.
+int LinesWidth(PangoLayout* layout) {
+  const char* text = pango_layout_get_text(layout);
+  int widest = 0;
+  for (GSList* each = pango_layout_get_lines_readonly(layout); each; each = each->next) {
+    auto* line = static_cast<PangoLayoutLine*>(each->data);
+    PangoRectangle extents;
+    pango_layout_line_get_extents(line, nullptr, &extents);
+    const int end = line->start_index + line->length;
+    int blanks = end;
+    while (blanks > line->start_index && g_ascii_isspace(text[blanks - 1])) --blanks;
+    int count = 0;
+    g_autofree int* edges = nullptr;
+    if (blanks < end) pango_layout_line_get_x_ranges(line, blanks, end, &edges, &count);
+    for (int i = 0; i < count; ++i) extents.width -= edges[2 * i + 1] - edges[2 * i];
+    widest = std::max(widest, extents.width);
+  }
+  return widest;
+}
+
 /// What the lines of `layout` need when shown at `size`.
 Vec2 LinesSize(PangoLayout* layout, float size) {
   PangoRectangle lines;
   pango_layout_get_extents(layout, nullptr, &lines);
-  Vec2 needed = Vec2(lines.width, lines.height) * (size / kShapingSize / PANGO_SCALE);
+  Vec2 needed = Vec2(LinesWidth(layout), lines.height) * (size / kShapingSize / PANGO_SCALE);
   // A lone line needs no room for the gap between lines.
   if (pango_layout_get_line_count(layout) == 1) needed.y = size;
   return needed;
