@@ -112,11 +112,53 @@ void SetText(PangoLayout* layout, const std::string& text, const TextStyle& styl
   pango_layout_set_attributes(layout, attributes);
 }
 
+/// How wide `line` of `layout` is, in its units, less the blanks that end it: Pango lets those
+/// hang past the margin, and so does a block.
+int LineWidth(PangoLayout* layout, PangoLayoutLine* line) {
+  const char* text = pango_layout_get_text(layout);
+  PangoRectangle extents;
+  pango_layout_line_get_extents(line, nullptr, &extents);
+  const int end = line->start_index + line->length;
+  int blanks = end;
+  while (blanks > line->start_index && g_ascii_isspace(text[blanks - 1])) --blanks;
+  int count = 0;
+  g_autofree int* edges = nullptr;
+  if (blanks < end) pango_layout_line_get_x_ranges(line, blanks, end, &edges, &count);
+  for (int i = 0; i < count; ++i) extents.width -= edges[2 * i + 1] - edges[2 * i];
+  return extents.width;
+}
+
+int LinesWidth(PangoLayout* layout) {
+  int widest = 0;
+  for (GSList* each = pango_layout_get_lines_readonly(layout); each; each = each->next)
+    widest = std::max(widest, LineWidth(layout, static_cast<PangoLayoutLine*>(each->data)));
+  return widest;
+}
+
+/// How wide a circle about the middle of the lines of `layout`, shown at `size`, must be to hold
+/// each line across the middle of its height.
+float AcrossLines(PangoLayout* layout, float size, float outline) {
+  const float unit = size / kShapingSize / PANGO_SCALE;
+  PangoRectangle lines;
+  pango_layout_get_extents(layout, nullptr, &lines);
+  float across = 0;
+  g_autoptr(PangoLayoutIter) each = pango_layout_get_iter(layout);
+  do {
+    int top = 0, bottom = 0;
+    pango_layout_iter_get_line_yrange(each, &top, &bottom);
+    const Vec2 half{
+        LineWidth(layout, pango_layout_iter_get_line_readonly(each)) * unit / 2 + outline,
+        ((top + bottom) / 2.f - lines.y - lines.height / 2.f) * unit};
+    across = std::max(across, 2 * glm::length(half));
+  } while (pango_layout_iter_next_line(each));
+  return across;
+}
+
 /// What the lines of `layout` need when shown at `size`.
 Vec2 LinesSize(PangoLayout* layout, float size) {
   PangoRectangle lines;
   pango_layout_get_extents(layout, nullptr, &lines);
-  Vec2 needed = Vec2(lines.width, lines.height) * (size / kShapingSize / PANGO_SCALE);
+  Vec2 needed = Vec2(LinesWidth(layout), lines.height) * (size / kShapingSize / PANGO_SCALE);
   // A lone line needs no room for the gap between lines.
   if (pango_layout_get_line_count(layout) == 1) needed.y = size;
   return needed;
@@ -163,6 +205,14 @@ bool TextBlock::SplitsAWord() const {
     if (letter < count && !breaks[letter].is_line_break) return true;
   }
   return false;
+}
+
+float TextBlock::Across(std::string_view text, const TextStyle& style, float width) {
+  g_autoptr(PangoLayout) layout = pango_layout_new(Context());
+  SetText(layout, ValidUtf8(text.substr(0, kMaxBytes)), style, {});
+  const float size = std::clamp(style.fontSize, 1.f, 1000.f);
+  pango_layout_set_width(layout, Units((width - 2 * style.outline + kSlack) * kShapingSize / size));
+  return AcrossLines(layout, size, style.outline);
 }
 
 Vec2 TextBlock::NeededSize(std::string_view text, const TextStyle& style, float width) {
@@ -220,9 +270,11 @@ std::optional<Vec2> TextBlock::FittingBox(std::string_view text, const TextStyle
     case Fit::roundest: {
       constexpr int kTries = 10;
       Vec2 best = within(widest);
+      float across = AcrossLines(layout, size, style.outline);
       for (int i = 0; i < kTries; ++i) {
         const Vec2 box = within(glm::mix(narrowest, widest, i / float(kTries)));
-        if (fits(box) && glm::length(box) < glm::length(best)) best = box;
+        const float tried = AcrossLines(layout, size, style.outline);
+        if (fits(box) && tried < across) std::tie(best, across) = std::pair(box, tried);
       }
       return fitting(best);
     }

@@ -47,7 +47,7 @@ struct ColorRun {
 enum class Fit {
   fewestLines,  ///< The lowest, and the narrowest of those: the lines as full as they can be.
   narrowest,    ///< The narrowest, and the lowest of those: as many lines as there is height for.
-  roundest,     ///< The one whose corners are nearest its middle: for words in a ring.
+  roundest,     ///< The one that the smallest circle holds, each line across its middle.
 };
 
 /// Text shaped, wrapped between words and shrunk to fit a box whose bottom left corner is the
@@ -68,6 +68,11 @@ class TextBlock final : public Artwork {
   /// needs shrinks, then ends in an ellipsis.
   static std::optional<Vec2> FittingBox(std::string_view text, const TextStyle& style, Vec2 most,
                                         Fit shape = Fit::fewestLines);
+
+  /// How wide a circle must be to hold `text` wrapped as a block of `width` lays it out, at its
+  /// style's size, outline included: each line across the middle of its height, as words in a
+  /// ring are read.
+  static float Across(std::string_view text, const TextStyle& style, float width);
 
   /// What the letters and their outline cover.
   Rect Bounds() const { return bounds_; }

@@ -32,6 +32,18 @@ TEST(TextBlock, PastItsSmallestSizeEndsInAnEllipsisAndNeverSplitsAWord) {
   EXPECT_FALSE(TextBlock("hippopotamus", kStyle, {200, 40}).Clipped());
 }
 
+// The blank where a line breaks, or after the last word, takes no room: the text does not shrink.
+TEST(TextBlock, ABlankAtTheEndOfALineTakesNoRoom) {
+  for (const std::string text : {"Embarrassments?", "warm woollen mittens"}) {
+    const Vec2 box = TextBlock::NeededSize(text, kStyle);
+    EXPECT_TRUE(Whole(text + " " + text + " ", {box.x, 3 * box.y})) << text;
+    EXPECT_EQ(TextBlock::FittingBox(text + " " + text, kStyle, {box.x, 3 * box.y}),
+              Vec2(box.x, TextBlock::NeededSize(text + " " + text, kStyle, box.x).y))
+        << text;
+  }
+  EXPECT_TRUE(Whole("Embarrassments? ", TextBlock::NeededSize("Embarrassments?", kStyle)));
+}
+
 // Each shape's box shows the text whole, and no box of that shape within a pixel smaller does.
 TEST(TextBlock, TheFittingBoxIsTheSmallestOfItsShapeThatShowsTheTextWhole) {
   const Vec2 most{300, 100};

@@ -27,6 +27,12 @@ std::optional<Vec2> Label::FittingSize(Vec2 most, Fit shape, At size) const {
   return TextBlock::FittingBox(text, style, most, shape);
 }
 
+float Label::Across(float width, At size) const {
+  TextStyle style = Style();
+  if (size == At::minFontSize) style.fontSize = minFontSize;
+  return TextBlock::Across(text, style, width);
+}
+
 const std::shared_ptr<const TextBlock>& Label::Block() {
   const TextStyle style = Style();
   const Vec2 size = object->Size();

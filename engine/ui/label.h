@@ -37,6 +37,10 @@ class Label : public Graphic {
   std::optional<Vec2> FittingSize(Vec2 most, Fit shape = Fit::fewestLines,
                                   At size = At::fontSize) const;
 
+  /// How wide a circle must be to hold the text wrapped within `width` at that size of its
+  /// letters, each line across its middle.
+  float Across(float width, At size = At::fontSize) const;
+
   void Declare(Members& members) override {
     Graphic::Declare(members);
     OPTIONAL_FIELDS(text, fontSize, minFontSize, bold, align, verticalAlign, outline, outlineColor);

@@ -100,6 +100,12 @@ inline const std::vector<std::string> kWideAnswers{
     "Mum and Dad met Newspaperwoman", "Newspaperwoman Commemorations.",
     "Mum and Dad hummed among women"};
 
+/// The widest in capitals that every template shows whole: words of 12 letters, and texts of 30
+/// characters of such words.
+inline const std::vector<std::string> kWideCapitals{
+    "COMMENCEMENT", "NEWSPAPERMAN", "MUM AND DAD HUMMED AMONG WOMEN",
+    "MOMS AND MUMMIES WARM MAMMOTHS", "MUMMY MADE HOMEMADE HAM FOR ME"};
+
 /// As a teacher who writes in capitals gives them.
 inline std::vector<std::string> InCapitals(std::vector<std::string> texts) {
   for (std::string& text : texts) std::ranges::transform(text, text.begin(), ::toupper);

@@ -55,19 +55,23 @@ TEST_F(Cricket, LongWordsReadWholeAndEachSentenceInItsOwnDirection) {
        "strawberries and Christopher's pomegranate.",
        false},
       {"ہم ہر روز صبح سویرے اٹھ کر اپنے اسکول پیدل جاتے ہیں", true},
-      {"Warm woollen mittens for Mummy, and women who make warm wool hats! Mummifications.",
-       false}};
+      {"Warm woollen mittens for Mummy, and women who make warm wool hats! Mummifications.", false},
+      // Eighty characters of the widest words, as a question and in capitals.
+      {"Mummy hummed among warm swamps and Newspaperwoman Commemorations Embarrassments?", false},
+      {"MUMMY HUMMED AMONG WARM SWAMPS AND NEWSPAPERWOMAN COMMEMORATIONS EMBARRASSMENTS!", false}};
   std::vector<Written> written;
-  for (const auto& [sentence, rightToLeft] : sentences)
-    written.push_back({sentence,
-                       {rightToLeft                    ? "اسکول"
-                        : sentence.starts_with("Warm") ? "mittens"
-                                                       : "hippopotamus"}});
+  for (const auto& [sentence, rightToLeft] : sentences) {
+    const std::string answer = rightToLeft                    ? "اسکول"
+                               : sentence.starts_with("Warm") ? "mittens"
+                               : sentence.starts_with("The")  ? "hippopotamus"
+                                                              : sentence.substr(19, 4);
+    written.push_back({sentence, {answer}});
+  }
   Sql(WrittenExercise(SampleId("cricket"), written));
   Begin("Easy");
   for (size_t i = 0; i < sentences.size(); ++i) {
     const bool rightToLeft = sentences[i].second;
-    CheckReadableScreen(rightToLeft ? "urdu" : "long");
+    CheckReadableScreen(rightToLeft ? "urdu" : fmt::format("long-{}", i));
     const auto label = One("Sentence").object->Get<engine::RichLabel>();
     for (size_t link = 1; link < label->Links().size(); ++link) {
       const engine::Rect before = label->LinkBoxes(link - 1).back(),

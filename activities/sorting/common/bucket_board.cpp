@@ -126,9 +126,10 @@ Ref<Object> BucketBoard::CreateToken(const ExerciseAnswers& answer) {
   const Ref<Object> token = textTypeAnswerPrefab->Clone(answerPanel);
   ShowName(token, answer.Answer.value_or(""));
   // Wide enough for the widest word, and for a sentence of 30 of the widest letters on two lines,
-  // at the size the label may shrink to: a crowded board is drawn smaller, and that is still large
-  // enough to read. A longer text is cut short rather than grow a token that would hide the board.
-  constexpr Vec2 kLargest{332, 100}, kMargin{2, 2};
+  // or on three in capitals, at the size the label may shrink to: a crowded board is drawn smaller,
+  // and that is still large enough to read. A longer text is cut short rather than grow a token
+  // that would hide the board.
+  constexpr Vec2 kLargest{332, 110}, kMargin{2, 2};
   const Ref<Object> name = token->Child("NameTxt");
   const Vec2 room = kLargest - kMargin;
   const Vec2 needed = name->Get<Label>()

@@ -9,6 +9,8 @@ std::vector<Written> LongContent() {
   answers.insert(answers.end(), kLongAnswers.begin(), kLongAnswers.end());
   answers.insert(answers.end(), kWideWords.begin(), kWideWords.end());
   answers.insert(answers.end(), kWideAnswers.begin(), kWideAnswers.end());
+  for (const auto& capitals : {InCapitals(kWideWords), InCapitals(kWideAnswers)})
+    answers.insert(answers.end(), capitals.begin(), capitals.end());
   for (const char* own :
        {"extraordinary", "kindergarten", "caterpillar", "A tiger has stripes on its fur",
         "teddy bears", "Saturday and Sunday are fun"}) {
@@ -76,7 +78,9 @@ TEST_P(LongWords, ReadWholeOnTheBoardInTheBucketsAndInTheResults) {
     driver->Up();
   }
   EXPECT_EQ(nameSizes.size(), 1u) << "the names are of one size";
-  EXPECT_EQ(Marks("right"), 26);
+  size_t answers = 0;
+  for (const Written& question : questions) answers += question.answers.size();
+  EXPECT_EQ(Marks("right"), static_cast<int>(answers));
 }
 
 INSTANTIATE_TEST_SUITE_P(, LongWords, Values("sorting", "sorting-expert", "sorting-beginner"),

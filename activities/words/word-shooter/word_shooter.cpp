@@ -123,19 +123,20 @@ class WordShooter final : public WordShooterScreens, public Countdown {
 
   /// Grows a target whose answer would not read whole on its face, wrapped between its words into
   /// the roundest box at the smallest size, but to no more than `widest` across. Its answer then
-  /// takes that shape as large as the face holds, and is set as large as that allows.
+  /// takes that shape as large as the face holds, each line within the face across its middle,
+  /// and is set as large as that allows.
   static void FitToAnswer(const Ref<Object>& target, float widest) {
     const Ref<Label> answer = target->Child<Label>("Answer");
     const Vec2 needed =
         answer->FittingSize(Vec2(TextBlock::kEndless), Fit::roundest, Label::At::minFontSize)
             .value_or(answer->object->Size());
+    const float across = answer->Across(needed.x, Label::At::minFontSize);
     // The face is the pale disc inside the target's ring.
     const float face = kFace * target->Size().x,
-                growth = std::clamp(glm::length(needed) / face, 1.f,
-                                    std::max(1.f, widest / target->Size().x));
+                growth = std::clamp(across / face, 1.f, std::max(1.f, widest / target->Size().x));
     target->SetSize(target->Size() * growth);
     target->Get<CircleCollider>()->radius *= growth;
-    answer->object->SetSize(needed * (face * growth / glm::length(needed)));
+    answer->object->SetSize(needed * (face * growth / across));
   }
 
   void BallsInBag() {

@@ -55,7 +55,7 @@ struct WordShooting : Playthrough {
   }
 
   /// Every target in sight whole, none over another, and each answer as large as its ring allows:
-  /// as large as the label may be, or in a box that just fills its face.
+  /// as large as the label may be, or with lines that just fill its face across their middles.
   void ExpectTargetsApart() {
     const auto targets = Targets();
     for (size_t i = 0; i < targets.size(); ++i) {
@@ -70,8 +70,14 @@ struct WordShooting : Playthrough {
     }
     for (const Seen& answer : All("Answer")) {
       const Seen ring = One(answer.path.substr(0, answer.path.rfind('/')));
-      const float filled = glm::length(answer.box.Size()) / (0.74f * ring.box.Size().x);
-      EXPECT_TRUE(answer.textHeight > 41.5f || std::abs(filled - 1) < 0.05f) << *answer.text;
+      const auto label = answer.object->Get<engine::Label>();
+      engine::TextStyle shown = Smallest(*label);
+      shown.fontSize = label->ShownFontSize();
+      const float toScreen = answer.box.Size().x / label->object->Size().x,
+                  filled = engine::TextBlock::Across(*answer.text, shown, label->object->Size().x) *
+                           toScreen / (0.74f * ring.box.Size().x);
+      EXPECT_TRUE(answer.textHeight > 41.5f || (filled > 0.9f && filled < 1.01f))
+          << *answer.text << " fills " << filled;
     }
   }
 };
@@ -336,31 +342,34 @@ TEST_F(WordShooting, PlaysEveryQuestionOfAnExerciseItCanShowAndRefusesALargerOne
   }
 }
 
-// Each question has four of them, so that every text stands at each place beside others.
+// Each question has four of them, so that every text stands at each place beside others; and
+// the widest that read whole in capitals.
 TEST_F(WordShooting, ShowsLongWordsAndAnswersWholeOnTargetsThatStandApart) {
   std::vector<std::string> texts = kLongWords;
   texts.insert(texts.end(), kLongAnswers.begin(), kLongAnswers.end());
   texts.insert(texts.end(), kWideWords.begin(), kWideWords.end());
   texts.insert(texts.end(), kWideAnswers.begin(), kWideAnswers.end());
   texts.insert(texts.end(), {"multiplication", "Tyrannosaurus", "I am a butterfly today!"});
-  std::vector<Written> questions;
-  for (size_t i = 0; i < texts.size(); ++i) {
-    questions.push_back({"Which one?", {}});
-    for (size_t k = 0; k < 4; ++k)
-      questions.back().answers.push_back(texts[(i + k) % texts.size()]);
+  for (const auto& played : {texts, kWideCapitals}) {
+    std::vector<Written> questions;
+    for (size_t i = 0; i < played.size(); ++i) {
+      questions.push_back({"Which one?", {}});
+      for (size_t k = 0; k < 4; ++k)
+        questions.back().answers.push_back(played[(i + k) % played.size()]);
+    }
+    Sql(WrittenExercise("7", questions));
+    Begin("Easy");
+    for (size_t question = 0; question < played.size(); ++question) {
+      SCOPED_TRACE(played[question]);
+      ASSERT_EQ(Targets().size(), 4u);
+      ExpectTargetsApart();
+      CheckReadableScreen(fmt::format("long-{}", played[question]));
+      Shoot(played[question]);
+      Wait(2.7f);
+    }
+    Wait(1.5f);
+    EXPECT_EQ(Text("AchievedTxt"), std::to_string(played.size()));
   }
-  Sql(WrittenExercise("7", questions));
-  Begin("Easy");
-  for (size_t question = 0; question < texts.size(); ++question) {
-    SCOPED_TRACE(texts[question]);
-    ASSERT_EQ(Targets().size(), 4u);
-    ExpectTargetsApart();
-    CheckReadableScreen(fmt::format("long-{}", question));
-    Shoot(texts[question]);
-    Wait(2.7f);
-  }
-  Wait(1.5f);
-  EXPECT_EQ(Text("AchievedTxt"), std::to_string(texts.size()));
 }
 
 // Past the limits a ring grows no further than its neighbours leave it, and its words shrink,
