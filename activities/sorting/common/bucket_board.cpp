@@ -89,8 +89,55 @@ bool BucketBoard::PopulateBucketsQuestions() {
   shown_.clear();
   const Sprite picture = ChooseBucketSprite();
   for (const auto& question : questions) CreateBucket(question, picture);
-  ShowFromStart(bucketPanel, kSmallestBucket);
+  FitBand();
   return true;
+}
+
+namespace {
+
+/// The room that an arrow of the band takes at its end, in pixels, and how long a token is held
+/// over it before the next bucket comes in.
+constexpr float kArrowRoom = 96, kHeldForABucket = 0.5f;
+
+}  // namespace
+
+void BucketBoard::FitBand() {
+  for (const auto& bucket : bucketPanel->Children()) bucket->SetActive(true);
+  bucketPanel->Get<Layout>()->Arrange();
+  const float room = bucketPanel->Parent()->Size().x / bucketPanel->Size().x;
+  bucketPanel->scale = Vec2(std::clamp(room, kSmallestBucket, 1.f));
+  bucketPanel->anchoredPosition.x = 0;
+  ShowBuckets(0);
+}
+
+void BucketBoard::ShowBuckets(int first) {
+  const auto buckets = bucketPanel->Children();
+  const int count = static_cast<int>(buckets.size());
+  const float spacing = bucketPanel->Get<Layout>()->spacing.x;
+  // In the panel's own units.
+  const float band = bucketPanel->Parent()->Size().x / bucketPanel->scale.x;
+  const auto width = [&](int from, int to) {
+    float sum = -spacing;
+    for (int index = from; index < to; ++index) sum += buckets[index]->Size().x + spacing;
+    return sum;
+  };
+  const float room = width(0, count) > band ? band - 2 * kArrowRoom / bucketPanel->scale.x : band;
+  // The last bucket in sight is as far as the band goes.
+  int lastFirst = count - 1;
+  while (lastFirst > 0 && width(lastFirst - 1, count) <= room) --lastFirst;
+  firstShown_ = std::clamp(first, 0, std::max(lastFirst, 0));
+  int end = firstShown_ + 1;
+  while (end < count && width(firstShown_, end + 1) <= room) ++end;
+  for (int index = 0; index < count; ++index) {
+    buckets[index]->SetActive(index >= firstShown_ && index < end);
+  }
+  previousBucketsBtn->SetActive(firstShown_ > 0);
+  nextBucketsBtn->SetActive(end < count);
+}
+
+void BucketBoard::HideBandArrows() {
+  previousBucketsBtn->SetActive(false);
+  nextBucketsBtn->SetActive(false);
 }
 
 void BucketBoard::CreateBucket(const QuestionWithAnswers& question, const Sprite& picture) {
@@ -184,17 +231,23 @@ bool BucketBoard::Scatter(const Ref<Object>& token) {
 }
 
 void BucketBoard::Update() {
-  // In the band's own units, which are pixels at its full size.
-  constexpr float kEdge = 110, kFastest = 1400;
-  if (!DragMe::m_DraggingIcon || !bucketPanel->ActiveInHierarchy()) return;
   const Ref<Object> band = bucketPanel->Parent();
   const Vec2 finger = ScreenToLocal(*band, app().input.Position());
   const Rect room = band->LocalRect();
-  if (finger.y < room.min.y || finger.y > room.max.y) return;
-  // Faster the nearer the finger is to the end, and fastest past it.
-  const float toward = std::clamp((room.min.x + kEdge - finger.x) / kEdge, 0.f, 1.f) -
-                       std::clamp((finger.x - room.max.x + kEdge) / kEdge, 0.f, 1.f);
-  bucketPanel->anchoredPosition.x += toward * kFastest * app().time.delta;
+  const int toward = !DragMe::m_DraggingIcon || !bucketPanel->ActiveInHierarchy() ||
+                             finger.y < room.min.y || finger.y > room.max.y
+                         ? 0
+                     : finger.x < room.min.x + kArrowRoom && previousBucketsBtn->Active() ? -1
+                     : finger.x > room.max.x - kArrowRoom && nextBucketsBtn->Active()     ? 1
+                                                                                          : 0;
+  if (toward == 0) {
+    heldAtEnd_ = 0;
+    return;
+  }
+  heldAtEnd_ += app().time.delta;
+  if (heldAtEnd_ < kHeldForABucket) return;
+  heldAtEnd_ = 0;
+  ShowBuckets(firstShown_ + toward);
 }
 
 void BucketBoard::AnswerHasDropped(Ref<Object> droppedAnswer, Ref<Object> droppedAnswerParent,

@@ -12,16 +12,23 @@ class BucketBoard : public Activity {
   Ref<Object> bucketPrefab, textTypeAnswerPrefab, imageTypeAnswerPrefab;
   Ref<Object> answerPanel, bucketPanel;  ///< They hold nothing but tokens and buckets.
   Ref<Object> bucketPopup, popupAnswersContainer, submitBtn;
+  /// The arrows at the ends of the band, shown while buckets lie beyond them.
+  Ref<Object> previousBucketsBtn, nextBucketsBtn;
   int topPaddingInPercent = 0;
 
   virtual void OpenBucket();
   virtual void CloseBucket();
+  /// The band brings in the bucket before or after those in sight, and lets one go at the other
+  /// end.
+  void PreviousBuckets() { ShowBuckets(firstShown_ - 1); }
+  void NextBuckets() { ShowBuckets(firstShown_ + 1); }
 
   void Declare(Members& members) override {
     Activity::Declare(members);
     FIELDS(bucketPrefab, textTypeAnswerPrefab, imageTypeAnswerPrefab, answerPanel, bucketPanel,
-           bucketPopup, popupAnswersContainer, submitBtn, topPaddingInPercent);
-    HANDLERS(CloseBucket);
+           bucketPopup, popupAnswersContainer, submitBtn, previousBucketsBtn, nextBucketsBtn,
+           topPaddingInPercent);
+    HANDLERS(CloseBucket, PreviousBuckets, NextBuckets);
   }
   void Validate() const override;
 
@@ -30,8 +37,11 @@ class BucketBoard : public Activity {
     DragMe::objectDropped.Subscribe(this, &BucketBoard::AnswerHasDropped);
   }
   void OnDisable() override { DragMe::objectDropped.Unsubscribe(this); }
-  /// A token held near an end of the band scrolls it, so that one drag reaches any bucket.
+  /// A token held over an arrow of the band brings in bucket after bucket, so that one drag reaches
+  /// any of them.
   void Update() override;
+  /// Hides the band's arrows, as the board goes.
+  void HideBandArrows();
 
   /// Builds the board. False when the exercise cannot be played.
   virtual bool PopulateBucketsQuestions();
@@ -70,6 +80,15 @@ class BucketBoard : public Activity {
   Ref<Object> openedBucket;
 
  private:
+  /// Draws the band as small as fits all the buckets, though not below the smallest, and shows them
+  /// from the first.
+  void FitBand();
+  /// Shows whole buckets from the one at `first`, as many as fit, and hides the rest; when the last
+  /// is in sight, as many before it as fit. The arrows show where more of them lie.
+  void ShowBuckets(int first);
+  int firstShown_ = 0;
+  float heldAtEnd_ = 0;  // How long a token has been held over an arrow of the band, in seconds.
+
   /// The open bucket's popup says when nothing is left in it to drag out.
   void ShowWhetherEmpty();
   void CreateBucket(const QuestionWithAnswers& question, const Sprite& picture);

@@ -103,6 +103,7 @@ void BucketGame::MapBucketDataOnResultUI() {
   }
   ShowAtOneSize(names);
   bucketPanel->SetActive(false);
+  HideBandArrows();
   answerPanel->SetActive(false);
   submitBtn->SetActive(false);  // Or the next game would open with it showing.
 }

@@ -24,24 +24,22 @@ struct BucketPlaythrough : Playthrough {
     std::ranges::copy(All(place + "/PictureToken(Clone)"), std::back_inserter(tokens));
     return tokens;
   }
-  /// The bucket, scrolled wholly into sight by a finger on the band.
+  /// The bucket, brought wholly into sight by the band's arrows.
   Seen Bucket(int index) {
-    const auto bucket = app().scene.Find("BucketPanel")->Child(index);
+    const auto& buckets = app().scene.Find("BucketPanel")->Children();
+    const auto bucket = buckets.at(index);
     // A hair's breadth over its edge is still in sight.
     const engine::Rect band = One("BucketBand").box.Inset(Vec2(-0.5f));
-    for (int swipes = 0; swipes < 100; ++swipes) {
+    for (int taps = 0; taps < 100; ++taps) {
       for (const Seen& seen : All("BucketPrefab(Clone)")) {
         if (seen.object == bucket && band.Intersect(seen.box) == seen.box) return seen;
       }
-      const float toward =
-          bucket->WorldRect().Center().x < One("BucketBand").object->WorldRect().Center().x ? 1
-                                                                                            : -1;
-      const Vec2 from = band.At({0.5f, 0.6f});
-      driver->Down(from);
-      driver->Move(from + Vec2(toward * 150, 0));
-      driver->Move(from + Vec2(toward * 300, 0));
-      Wait(0.2f);  // Held still, so that it does not fling on.
-      driver->Up();
+      if (bucket->Active()) {
+        Wait(0.1f);  // It bounces as a token drops into it.
+        continue;
+      }
+      const auto firstShown = std::ranges::find_if(buckets, &engine::Object::Active);
+      Tap(firstShown - buckets.begin() > index ? "PreviousBuckets" : "NextBuckets");
     }
     throw engine::Error("bucket {} cannot be brought into sight", index);
   }

@@ -90,6 +90,119 @@ INSTANTIATE_TEST_SUITE_P(, LongWords, Values("sorting", "sorting-expert", "sorti
                            return name;
                          });
 
+/// Three buckets of a name of 40 capitals of the widest words, holding the widest tokens.
+std::vector<Written> WideBuckets(const std::vector<int>& tokens) {
+  std::vector<std::string> answers = kWideWords;
+  answers.insert(answers.end(), kWideAnswers.begin(), kWideAnswers.end());
+  answers = InCapitals(answers);
+  std::vector<Written> questions;
+  size_t next = 0;
+  for (const int count : tokens) {
+    questions.push_back({"MUMMY NEWSPAPERWOMEN COMMEMORATIONS MUMS", {}});
+    for (int token = 0; token < count; ++token)
+      questions.back().answers.push_back(answers[next++ % answers.size()]);
+  }
+  return questions;
+}
+
+struct WideResults : BucketPlaythrough, WithParamInterface<std::string> {};
+
+// Three buckets of the widest names lie whole on the results' card side by side, unless their
+// tokens take more room than that; and the arrows that show more of them lie clear of the tokens.
+TEST_P(WideResults, LieWholeOnTheCardWithTheArrowsClearOfTheTokens) {
+  const std::string& scene = GetParam();
+  const std::vector<std::vector<int>> rows{
+      {1, 1, 1}, {5, 12, 1}, {12, 12, 12}, {13, 1, 5}, {1, 40, 12}};
+  for (const auto& tokens : rows) {
+    SCOPED_TRACE(fmt::format("{} tokens", fmt::join(tokens, ", ")));
+    Sql(WrittenExercise(SampleId(scene), WideBuckets(tokens)));
+    Begin(scene);
+    SortAll();
+    Tap("SubmitBtn");
+    Tap("ConfirmBtn");
+    Wait(0.5f);
+    const engine::Rect card = One("ResultScroller").box.Inset(Vec2(-0.5f));
+    if (std::ranges::max(tokens) <= 12) {
+      for (const std::string part : {"BucketAnswerScroller", "Bucket"}) {
+        const auto columns = All("BucketResultPrefab(Clone)/" + part);
+        ASSERT_EQ(columns.size(), 3u);
+        for (const Seen& column : columns)
+          EXPECT_EQ(card.Intersect(column.box), column.box) << column.path << " runs off the card";
+      }
+      EXPECT_FALSE(Sees("MoreAfter"));
+    }
+    for (int swipes = 0; swipes < 3; ++swipes) {
+      for (const std::string side : {"MoreBefore", "MoreAfter"}) {
+        for (const Seen& more : All(side)) {
+          for (const Seen& token : Tokens("BucketAnswerContainer"))
+            EXPECT_TRUE(more.box.Intersect(token.shown).Empty()) << side << " is on " << token.path;
+        }
+      }
+      driver->Down({900, 300});
+      driver->Move({700, 300});
+      driver->Move({500, 300});
+      Wait(0.2f);
+      driver->Up();
+    }
+    EXPECT_EQ(Marks("right"), std::reduce(tokens.begin(), tokens.end()));
+    Tap("RestartBtn");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, WideResults, Values("sorting", "sorting-expert", "sorting-beginner"),
+                         [](const TestParamInfo<std::string>& info) {
+                           std::string name = info.param;
+                           std::ranges::replace(name, '-', '_');
+                           return name;
+                         });
+
+// Four buckets of the widest names: each is whole on screen, or out of sight with an arrow
+// toward it, whether the band is swiped or its arrows are tapped, and every token reaches its own.
+TEST_F(BucketPlaythrough, FourWideBucketsAreWholeOrOutOfSightWithAnArrowTowardThem) {
+  Sql(WrittenExercise(SampleId("sorting-expert"), WideBuckets({2, 2, 2, 2})));
+  Begin("sorting-expert");
+  const auto& buckets = app().scene.Find("BucketPanel")->Children();
+  const auto expectWholeOrAWayToThem = [&](const std::string& after) {
+    const engine::Rect screen{{0, 0}, {1280, 720}};
+    const auto inSight = All("BucketPrefab(Clone)");
+    for (const Seen& bucket : inSight) {
+      EXPECT_EQ(bucket.shown, bucket.box) << after << ": a bucket is cut by the band";
+      EXPECT_EQ(screen.Intersect(bucket.box), bucket.box) << after << ": a bucket runs off screen";
+    }
+    const auto seen = [&](const engine::Ref<engine::Object>& bucket) {
+      return std::ranges::any_of(inSight, [&](const Seen& one) { return one.object == bucket; });
+    };
+    const auto firstSeen = std::ranges::find_if(buckets, seen);
+    ASSERT_NE(firstSeen, buckets.end()) << after;
+    const auto pastSeen = std::find_if_not(firstSeen, buckets.end(), seen);
+    EXPECT_TRUE(std::all_of(pastSeen, buckets.end(), [&](const auto& b) { return !seen(b); }));
+    EXPECT_EQ(CanPress("PreviousBuckets"), firstSeen != buckets.begin()) << after;
+    EXPECT_EQ(CanPress("NextBuckets"), pastSeen != buckets.end()) << after;
+  };
+  expectWholeOrAWayToThem("the start");
+  const Vec2 band = One("BucketBand").box.At({0.5f, 0.6f});
+  driver->Down(band);
+  driver->Move(band - Vec2(150, 0));
+  driver->Move(band - Vec2(300, 0));
+  driver->Up();
+  Wait(1);
+  expectWholeOrAWayToThem("a swipe");
+  for (int taps = 0; CanPress("NextBuckets") && taps < 4; ++taps) {
+    Tap("NextBuckets");
+    expectWholeOrAWayToThem("Next");
+  }
+  EXPECT_FALSE(CanPress("NextBuckets")) << "the last bucket is in sight";
+  Tap("PreviousBuckets");
+  expectWholeOrAWayToThem("Previous");
+
+  SortAll();
+  Tap("SubmitBtn");
+  Tap("ConfirmBtn");
+  Wait(0.5f);
+  EXPECT_EQ(Marks("right"), 8);
+  EXPECT_FALSE(Sees("NextBuckets") || Sees("PreviousBuckets")) << "the arrows go with the board";
+}
+
 // A word a fraction of a pixel wider than the room that a token gives it, with a short word after
 // it, is never split, and the game plays on to its results.
 TEST_F(BucketPlaythrough, AWordAHairWiderThanItsTokenPlaysOn) {

@@ -155,6 +155,7 @@ TEST_F(Sorting, ACrowdedBoardStaysOnScreen) {
       "n");
   Begin("Easy");
   CheckScreen("crowded");
+  Bucket(5);  // Past those in sight, as the arrow shows.
   EXPECT_EQ(One("BucketPrefab(Clone)/NameImg").sprite, "owl");
   Drag(Tokens("AnswersPanel").back().box.Center(), {0, 300});
   Drag(Tokens("AnswersPanel").back().box.Center(), kOpenSky);
