@@ -381,7 +381,8 @@ TEST_F(SentenceFishing, AMixedSentenceStandsAsATextLayoutSetsIt) {
 // Long words and answers read whole on their fish and on the strip, and no fish hides another.
 TEST_F(SentenceFishing, LongWordsAndAnswersReadWholeOnTheFishAndTheStrip) {
   // Twelve of the widest words of 13 and 14 letters of an English word list, and the widest four
-  // texts of 30 characters: as much as the strip holds at the smallest size a child reads.
+  // texts of 30 characters: as much as the strip holds at the smallest size a child reads; and
+  // as much in capitals, twelve words of 12 letters, or four answers of up to 30 characters.
   const Words widest{"Newspaperwoman", "newspaperwomen", "Commemorations", "chrysanthemums",
                      "sledgehammered", "Recommendation", "incommensurate", "accompaniments",
                      "accommodations", "thermodynamics", "Commencements",  "mismanagement"};
@@ -389,12 +390,17 @@ TEST_F(SentenceFishing, LongWordsAndAnswersReadWholeOnTheFishAndTheStrip) {
       kLongWords,
       kLongAnswers,
       kWideWords,
-      kWideAnswers,
+      Words(kWideAnswers.begin(), kWideAnswers.begin() + 4),
+      Words(kWideAnswers.begin() + 3, kWideAnswers.end()),
       {"My", "grandmother", "has", "a", "beautiful", "watermelon", "garden."},
       {"hippopotamus", "photosynthesis", "thunderstorm", "grasshopper", "pomegranate",
        "strawberries", "watermelon", "Christopher", "grandmother", "beautiful", "caterpillar",
        "kangaroo"},
-      widest};
+      widest,
+      InCapitals({"commencement", "newspaperman", "hippopotamus", "thunderstorm", "strawberries",
+                  "grandmothers", "commendation", "mammography", "homeowners", "watermelon",
+                  "mushrooms", "woodworm"}),
+      Words(kWideCapitals.begin() + 1, kWideCapitals.end())};
   for (size_t sentence = 0; sentence < sentences.size(); ++sentence) {
     const Words& words = sentences[sentence];
     SCOPED_TRACE(words.front());
