@@ -138,7 +138,9 @@ struct SentenceFishing : Playthrough {
       const auto word = seen.object->Get<engine::Label>();
       const auto fish = seen.object->Parent()->Parent();
       const bool right = fish->Child("FishImg")->pose.scale.x > -1;  // Not turned round.
-      const float ink = word->NeededSize().x * word->ShownFontSize() / word->fontSize;
+      // A word cut short keeps within its box.
+      const float ink = std::min(word->NeededSize().x * word->ShownFontSize() / word->fontSize,
+                                 seen.object->Size().x);
       const float middle = seen.object->LocalPosition().x * (right ? 1 : -1);
       const float length = fish->Size().x, height = fish->Size().y;
       EXPECT_GE(middle - ink / 2 + length / 2, 0.35f * height)
@@ -436,6 +438,29 @@ TEST_F(SentenceFishing, LongWordsAndAnswersReadWholeOnTheFishAndTheStrip) {
     Wait(1);
     EXPECT_EQ(Heard("right"), 1);
   }
+}
+
+// Past the limits, twelve words of 14 letters in capitals end in an ellipsis rather than shrink
+// on the strip to a size that a child cannot read, and the sentence is still right.
+TEST_F(SentenceFishing, WordsInCapitalsPastTheLimitsEndShortAndStillRead) {
+  const Words words =
+      InCapitals({"Newspaperwoman", "newspaperwomen", "Commemorations", "chrysanthemums",
+                  "sledgehammered", "Recommendation", "incommensurate", "accompaniments",
+                  "accommodations", "thermodynamics", "Commencements", "mismanagement"});
+  Sql(WrittenExercise(SampleId("sentence-fishing"), {{"Long", words}}));
+  Begin("Easy");
+  Catch(words);
+  Wait(0.3f);
+  EXPECT_EQ(Strip(), words);
+  for (const Seen& word : All("AnswerContainer/Fish(Clone)/TextContainer/Word")) {
+    EXPECT_GE(word.textHeight, 22) << *word.text;
+    EXPECT_FALSE(word.broken) << *word.text;
+  }
+  ExpectWordsClearOfTheirEnds();
+  ExpectStripFishApart(false);
+  Tap("SubmitBtn");
+  Wait(1);
+  EXPECT_EQ(Heard("right"), 1);
 }
 
 TEST_F(SentenceFishing, TheSurfDriftsAndIsDrawnBack) {
