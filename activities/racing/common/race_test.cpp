@@ -300,7 +300,9 @@ TEST_F(Racing, TheRunwayShowsLongWordsAndAnswersWhole) {
                                  {"Which one is true?", kLongAnswers},
                                  {"Photosynthesis, hippopotamus or thunderstorm?", twelve},
                                  {"Which one is wide?", six},
-                                 {"Which one is the widest?", twelveWide}};
+                                 {"Which one is the widest?", twelveWide},
+                                 {"Which one is in capitals?", InCapitals(six)},
+                                 {"Which one is the widest in capitals?", InCapitals(twelveWide)}};
   Sql(WrittenExercise(SampleId("runway-race"), questions));
   Begin("runway-race");
   for (size_t q = 0; q < questions.size(); ++q) {

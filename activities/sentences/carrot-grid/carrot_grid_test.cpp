@@ -166,10 +166,12 @@ TEST_F(CarrotGrid, LongWordsAndAnswersReadWholeOnTheTiles) {
   wide.insert(wide.end(), kWideAnswers.begin(), kWideAnswers.end());
   wide.insert(wide.end(), {"recommendations", "misunderstandings", "a big red ball"});
   const std::string tooLong = "antidisestablishmentarianism";
+  std::vector<std::string> tooLongOrInCapitals{"a big red ball", tooLong};
+  tooLongOrInCapitals.insert(tooLongOrInCapitals.end(), kWideCapitals.begin(), kWideCapitals.end());
   Sql(WrittenExercise(SampleId("carrot-grid"),
                       {{"Which of these is the longest word that you know?", answers},
                        {"Which of these is the widest?", wide},
-                       {"Which of these is too long?", {"a big red ball", tooLong}}}));
+                       {"Which of these is too long?", tooLongOrInCapitals}}));
   Launch("carrot-grid");
   Begin();
   Wait(1);
@@ -190,7 +192,7 @@ TEST_F(CarrotGrid, LongWordsAndAnswersReadWholeOnTheTiles) {
   Tap("NextQuestion");
   Wait(1);
   // Past the limits a word shrinks to the smallest size and ends in an ellipsis, but is never
-  // split.
+  // split; the widest in capitals read whole.
   for (const Seen& tile : All("TileTxt")) {
     if (tile.text->empty()) continue;  // A spare tile.
     EXPECT_EQ(tile.clipped, tile.text == tooLong) << *tile.text;

@@ -35,16 +35,21 @@ float RoomAt(Vec2 spot, const Ref<Object>& fish, const Object& group, float lap)
 
 /// A fish is as long as its word needs, which it holds clear of its tail and of its eye, but never
 /// shorter than the template `like`. Only its body between its fins and its head grows. An answer
-/// of several words that would make it too long is set smaller.
+/// of several words that would make it too long is set smaller. A lone word that would, as one of
+/// 14 letters in capitals does, ends in an ellipsis instead: a strip of twelve fish is drawn so
+/// small that only its largest size still reads.
 void FitToWord(const Ref<Object>& fish, const Ref<Object>& like) {
   constexpr float kLongestLine = 320, kEnds = 100;
   const Ref<Label> word = WordOf(fish);
   const Vec2 room = WordOf(like)->object->Size();
+  word->minFontSize = WordOf(like)->minFontSize;
   auto needed = word->FittingSize({kLongestLine, room.y});
-  if (!needed)
+  const bool oneWord = word->NeededSize(0).y <= room.y;
+  if (!needed && oneWord) word->minFontSize = word->fontSize;
+  if (!needed && !oneWord)
     needed =
         word->FittingSize({TextBlock::kEndless, room.y}, Fit::fewestLines, Label::At::minFontSize);
-  const float length = needed.value_or(room).x;
+  const float length = needed.value_or(Vec2(kLongestLine, room.y)).x;
   word->object->SetSize({std::max(length, room.x), room.y});
   for (const auto& body : {fish, fish->Child("FishImg")})
     body->SetSize({std::max(like->Size().x, length + kEnds), body->Size().y});

@@ -138,7 +138,9 @@ struct SentenceFishing : Playthrough {
       const auto word = seen.object->Get<engine::Label>();
       const auto fish = seen.object->Parent()->Parent();
       const bool right = fish->Child("FishImg")->pose.scale.x > -1;  // Not turned round.
-      const float ink = word->NeededSize().x * word->ShownFontSize() / word->fontSize;
+      // A word cut short keeps within its box.
+      const float ink = std::min(word->NeededSize().x * word->ShownFontSize() / word->fontSize,
+                                 seen.object->Size().x);
       const float middle = seen.object->LocalPosition().x * (right ? 1 : -1);
       const float length = fish->Size().x, height = fish->Size().y;
       EXPECT_GE(middle - ink / 2 + length / 2, 0.35f * height)
@@ -381,7 +383,8 @@ TEST_F(SentenceFishing, AMixedSentenceStandsAsATextLayoutSetsIt) {
 // Long words and answers read whole on their fish and on the strip, and no fish hides another.
 TEST_F(SentenceFishing, LongWordsAndAnswersReadWholeOnTheFishAndTheStrip) {
   // Twelve of the widest words of 13 and 14 letters of an English word list, and the widest four
-  // texts of 30 characters: as much as the strip holds at the smallest size a child reads.
+  // texts of 30 characters: as much as the strip holds at the smallest size a child reads; and
+  // as much in capitals, twelve words of 12 letters, or four answers of up to 30 characters.
   const Words widest{"Newspaperwoman", "newspaperwomen", "Commemorations", "chrysanthemums",
                      "sledgehammered", "Recommendation", "incommensurate", "accompaniments",
                      "accommodations", "thermodynamics", "Commencements",  "mismanagement"};
@@ -389,12 +392,17 @@ TEST_F(SentenceFishing, LongWordsAndAnswersReadWholeOnTheFishAndTheStrip) {
       kLongWords,
       kLongAnswers,
       kWideWords,
-      kWideAnswers,
+      Words(kWideAnswers.begin(), kWideAnswers.begin() + 4),
+      Words(kWideAnswers.begin() + 3, kWideAnswers.end()),
       {"My", "grandmother", "has", "a", "beautiful", "watermelon", "garden."},
       {"hippopotamus", "photosynthesis", "thunderstorm", "grasshopper", "pomegranate",
        "strawberries", "watermelon", "Christopher", "grandmother", "beautiful", "caterpillar",
        "kangaroo"},
-      widest};
+      widest,
+      InCapitals({"commencement", "newspaperman", "hippopotamus", "thunderstorm", "strawberries",
+                  "grandmothers", "commendation", "mammography", "homeowners", "watermelon",
+                  "mushrooms", "woodworm"}),
+      Words(kWideCapitals.begin() + 1, kWideCapitals.end())};
   for (size_t sentence = 0; sentence < sentences.size(); ++sentence) {
     const Words& words = sentences[sentence];
     SCOPED_TRACE(words.front());
@@ -430,6 +438,29 @@ TEST_F(SentenceFishing, LongWordsAndAnswersReadWholeOnTheFishAndTheStrip) {
     Wait(1);
     EXPECT_EQ(Heard("right"), 1);
   }
+}
+
+// Past the limits, twelve words of 14 letters in capitals end in an ellipsis rather than shrink
+// on the strip to a size that a child cannot read, and the sentence is still right.
+TEST_F(SentenceFishing, WordsInCapitalsPastTheLimitsEndShortAndStillRead) {
+  const Words words =
+      InCapitals({"Newspaperwoman", "newspaperwomen", "Commemorations", "chrysanthemums",
+                  "sledgehammered", "Recommendation", "incommensurate", "accompaniments",
+                  "accommodations", "thermodynamics", "Commencements", "mismanagement"});
+  Sql(WrittenExercise(SampleId("sentence-fishing"), {{"Long", words}}));
+  Begin("Easy");
+  Catch(words);
+  Wait(0.3f);
+  EXPECT_EQ(Strip(), words);
+  for (const Seen& word : All("AnswerContainer/Fish(Clone)/TextContainer/Word")) {
+    EXPECT_GE(word.textHeight, 22) << *word.text;
+    EXPECT_FALSE(word.broken) << *word.text;
+  }
+  ExpectWordsClearOfTheirEnds();
+  ExpectStripFishApart(false);
+  Tap("SubmitBtn");
+  Wait(1);
+  EXPECT_EQ(Heard("right"), 1);
 }
 
 TEST_F(SentenceFishing, TheSurfDriftsAndIsDrawnBack) {

@@ -225,9 +225,13 @@ TEST_F(FlashCardDeck, ShowsLongWordsAndAnswersWhole) {
     cards.emplace_back(kLongWords[i], kLongAnswers[i % kLongAnswers.size()]);
   cards.emplace_back(kLongAnswers[1], kLongWords[0]);
   cards.emplace_back("Christopher's", "Christopher's kite");
-  // Of wide letters, in lower case and in sentence case.
-  for (size_t i = 0; i < kWideWords.size(); ++i) cards.emplace_back(kWideWords[i], kWideAnswers[i]);
-  cards.emplace_back(kWideAnswers.back(), kWideWords.front());
+  // Of wide letters, in lower case, in sentence case and in capitals.
+  for (const auto& [words, answers] :
+       {std::pair(kWideWords, kWideAnswers),
+        std::pair(InCapitals(kWideWords), InCapitals(kWideAnswers))}) {
+    for (size_t i = 0; i < words.size(); ++i) cards.emplace_back(words[i], answers[i]);
+    cards.emplace_back(answers.back(), words.front());
+  }
   std::vector<Written> questions;
   for (const auto& [front, back] : cards) questions.push_back({"", {front}});
   Statements sql = WrittenExercise("5", questions);

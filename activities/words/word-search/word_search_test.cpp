@@ -264,6 +264,8 @@ TEST_F(WordSearch, ShowsLongQuestionsAndOptionsWhole) {
   texts.insert(texts.end(), kLongAnswers.begin(), kLongAnswers.end());
   texts.insert(texts.end(), kWideWords.begin(), kWideWords.end());
   texts.insert(texts.end(), kWideAnswers.begin(), kWideAnswers.end());
+  for (const auto& capitals : {InCapitals(kWideWords), InCapitals(kWideAnswers)})
+    texts.insert(texts.end(), capitals.begin(), capitals.end());
   const char* rightOnes[] = {"sun", "tiger", "خوب"};
   std::vector<Written> questions;
   for (size_t i = 0; i < texts.size(); i += 3) {
