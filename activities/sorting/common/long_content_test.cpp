@@ -20,6 +20,9 @@ std::vector<Written> LongContent() {
   names.insert(names.end(), {"Things that are much bigger than a house", "Multiplication",
                              "warm woollen mittens and hats for mummy",
                              "وہ جانور جو گہرے نیلے سمندر میں رہتے ہیں"});
+  for (const auto& capitals :
+       InCapitals({"warm woollen mittens and hats for mummy", kLongNames[0]}))
+    names.push_back(capitals);
   std::vector<Written> questions;
   for (const std::string& name : names) questions.push_back({name, {}});
   for (size_t answer = 0; answer < answers.size(); ++answer) {
